@@ -1,0 +1,10 @@
+// Drawing 9 x 12 cells of the reader font into the frame, clipped to a caller's rectangle.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// Variants 1..8 draw opaque cells (black background), 9 and 10 transparent ones.
+void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32_t x_max, int32_t y_min,
+                int32_t y_max, int32_t variant);
+void draw_text(int32_t x, int32_t y, std::string_view text, int32_t x_min, int32_t x_max, int32_t y_min,
+               int32_t y_max, int32_t variant);

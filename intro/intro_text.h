@@ -1,0 +1,17 @@
+// The intro font, its text lines and the rippling scroller along the bottom.
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int32_t intro_font_width = 1024;        // 64 cells of 16 x 16 for codes 32..95
+constexpr int32_t intro_font_height = 16;
+
+extern uint8_t intro_font[intro_font_width * intro_font_height];  // palette indices
+extern uint32_t intro_font_palette[256];                          // 0x00RRGGBB; 0 is background
+extern int32_t intro_scroll_pos;        // 1-based text position in the scroller's first cell
+extern double intro_scroll_shift;       // pixel shift of all cells, 0.0 then -16.0 .. -2.0
+
+void prepare_intro_font();
+void draw_intro_text(const std::string& text, int32_t x, int32_t y, uint32_t colour);
+void draw_intro_glyph(int32_t x, int32_t y, int32_t code, uint32_t colour);
+void draw_intro_scroller();

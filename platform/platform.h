@@ -1,0 +1,42 @@
+// Every service the magazine needs from outside: window kit, keys, clock, music kits.
+// The real bindings live in platform/*.cpp (SDL2, libxmp, libsidplayfp); the tests link
+// tests/scripted_platform.cpp in their place.
+#pragma once
+#include <cstdint>
+
+// Window kit. The frame and every mouse position are 800 x 600 whatever the display.
+void window_set_close_allowed(bool allowed);      // false: close requests and Alt+F4 are ignored
+void window_set_mode(bool ask_user, bool windowed);
+int32_t window_open(const char* title, int32_t width, int32_t height);  // 0 when no display
+void window_set_wheel(int32_t step, int32_t counter);
+int32_t window_wheel();                           // +step per notch away from the user
+int32_t window_mouse_x();                         // 0..799
+int32_t window_mouse_y();                         // 0..599
+int32_t window_left_button();                     // 1 while held
+int32_t window_update(const uint32_t* pixels);    // drains events, presents 800 x 600 0x00RRGGBB
+
+// Virtual-key codes the program asks about.
+constexpr int32_t vk_escape = 27;
+constexpr int32_t vk_left = 37;
+constexpr int32_t vk_up = 38;
+constexpr int32_t vk_right = 39;
+constexpr int32_t vk_down = 40;
+constexpr int32_t vk_a = 65;                      // letters are vk_a .. vk_a + 25
+
+// Bit 15 (0x8000, so the value is negative) while the key is down; bit 0 when it went down
+// since the previous query of the same key. Querying clears bit 0.
+int16_t get_async_key_state(int32_t virtual_key);
+
+// Operating system.
+double clock_seconds();                           // monotonic, seconds
+void sleep_ms(int32_t milliseconds);
+void hide_system_pointer();
+void local_time_of_day(int32_t* hours, int32_t* minutes, int32_t* seconds);
+
+// XM kit: stops what plays, then with flags 1 starts the image (looping). Nonzero when started.
+int32_t xm_play(const uint8_t* image, int32_t length, int32_t flags);
+
+// PSID kit: sub-tune is zero-based. Output starts paused until sid_resume.
+void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune);
+void sid_resume();
+void sid_stop();

@@ -1,0 +1,15 @@
+// The magazine's text: thirteen sections of code-page-437 lines, their names and line colours.
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int32_t section_count = 13;
+constexpr int32_t section_line_count = 5001;      // lines 0..5000 of every section
+
+extern std::string section_text[section_count + 1][section_line_count];  // [section][line]; 0 stays empty
+extern std::string section_names[section_count + 1];                     // menu names 1..13
+extern int32_t line_colour[section_count + 1][section_line_count];       // colour variant 1..8, 0 from "<END>" on
+
+void assign_section_names();
+void build_content();
+void apply_colour_tags();
