@@ -1,0 +1,104 @@
+// Start-up, the intro loop, the hand-over to the reader's music, the reader loop and the end.
+#include "frame/lifecycle.h"
+
+#include <cmath>
+
+#include "frame/tunes.h"
+#include "gfx/frame_buffer.h"
+#include "platform/platform.h"
+
+int32_t current_section = 1;
+int32_t quit_requested = 0;
+int32_t rule_phase = 0;
+int32_t alternate_set = 0;
+double intro_wave = 70.0;
+double intro_wave_previous = 0.0;
+int32_t wave_increasing = 0;
+std::string intro_lines[6];
+std::string intro_scroll_text;
+std::string issue_title;
+
+// Escape ends a loop only when it is down now and went down since the last look: a press
+// that ended between two frames (0x0001), or one still held from the intro (0x8000), is no exit.
+static bool escape_pressed() { return get_async_key_state(vk_escape) == static_cast<int16_t>(0x8001); }
+
+void start_up_before_window() {
+    issue_title = "THE VELLORIX 25";
+}
+
+int32_t open_window() {
+    window_set_close_allowed(false);
+    window_set_mode(false, false);
+    if (window_open("THE VELLORIX", 800, 600) == 0) {
+        return 0;
+    }
+    sleep_ms(5);
+    window_set_wheel(1, 0);
+    sleep_ms(5);
+    return 1;
+}
+
+void start_up_after_window() {
+    hide_system_pointer();
+}
+
+bool intro_should_end() {
+    // Both are read every frame, so Escape's pressed-since bit is consumed here.
+    const bool escape = escape_pressed();
+    const bool button = window_left_button() != 0;
+    return escape || button;
+}
+
+// All three chord keys are queried every frame, whether or not the chord can still fire.
+static void test_key_chord() {
+    const int32_t first = get_async_key_state(chord_keys[0]);
+    const int32_t second = get_async_key_state(chord_keys[1]);
+    const int32_t third = get_async_key_state(chord_keys[2]);
+    if (alternate_set == 0 && (first & second & third) != 0) {
+        alternate_set = 1;
+    }
+}
+
+void run_intro_frame() {
+    intro_wave_previous = intro_wave;
+    intro_wave = std::sin(clock_seconds() * 4.0) * 85.0 + 130.0;
+    wave_increasing = intro_wave > intro_wave_previous ? 1 : 0;
+    window_update(frame_buffer);
+    for (uint32_t& pixel : frame_buffer) {
+        pixel = 0;
+    }
+    test_key_chord();
+}
+
+void hand_over() {
+    sid_stop();
+    sleep_ms(50);
+    start_tune(current_tune);
+}
+
+bool reader_should_end() {
+    const bool escape = escape_pressed();
+    return escape || quit_requested != 0;
+}
+
+void run_reader_frame() {
+    rule_phase += 14;
+    window_update(frame_buffer);
+    sleep_ms(1);
+}
+
+int32_t run_magazine() {
+    start_up_before_window();
+    if (open_window() == 0) {
+        return -1;
+    }
+    start_up_after_window();
+    while (!intro_should_end()) {
+        run_intro_frame();
+    }
+    hand_over();
+    while (!reader_should_end()) {
+        run_reader_frame();
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The operating system's clock, sleep and local time of day.
+#include <SDL.h>
+
+#include <ctime>
+
+#include "platform/platform.h"
+
+double clock_seconds() {
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+void sleep_ms(int32_t milliseconds) {
+    if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+void local_time_of_day(int32_t* hours, int32_t* minutes, int32_t* seconds) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    *hours = local.tm_hour;
+    *minutes = local.tm_min;
+    *seconds = local.tm_sec;
+}

@@ -1,0 +1,210 @@
+// The window kit over SDL2: a desktop full-screen window showing the 800 x 600 frame
+// crisply scaled and letterboxed, the mouse in frame pixels, and the key states.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/sdl_keys.h"
+
+static SDL_Window* window = nullptr;
+static SDL_Renderer* renderer = nullptr;
+static SDL_Texture* frame_texture = nullptr;   // 800 x 600, updated every frame
+static SDL_Texture* scaled_texture = nullptr;  // the frame at a whole multiple, for the last linear step
+static int32_t scaled_factor = 0;              // multiple held by scaled_texture
+static SDL_Rect frame_rect = {0, 0, 800, 600}; // where the frame lands in the renderer's output
+static bool close_allowed = true;
+static bool windowed_mode = false;
+static int32_t wheel_step = 1;
+static int32_t wheel_counter = 0;
+static int32_t mouse_x = 0;
+static int32_t mouse_y = 0;
+static int32_t left_button = 0;
+static double frame_interval = 1.0 / 60.0;     // the pace kept when vsync does not hold it
+static bool vsync_trusted = false;
+static double next_frame_time = 0.0;
+
+void window_set_close_allowed(bool allowed) { close_allowed = allowed; }
+
+void window_set_mode(bool ask_user, bool windowed) {
+    (void)ask_user;  // nothing is ever asked
+    windowed_mode = windowed;
+}
+
+// Frames drive the reader's motion, so they must come at about 60 a second everywhere:
+// at the display's refresh where vsync works and it is 50..75 Hz, else paced by the clock.
+static void choose_frame_pace() {
+    SDL_RendererInfo info;
+    SDL_DisplayMode mode;
+    const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0;
+    if (vsync && known && mode.refresh_rate >= 50 && mode.refresh_rate <= 75) {
+        vsync_trusted = true;
+        frame_interval = 1.0 / mode.refresh_rate;
+    } else {
+        vsync_trusted = false;
+        frame_interval = 1.0 / 60.0;
+    }
+}
+
+int32_t window_open(const char* title, int32_t width, int32_t height) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // a signal still ends the process
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return 0;
+    }
+    const Uint32 flags = windowed_mode ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI;
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window == nullptr) {
+        return 0;
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        return 0;
+    }
+    frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (frame_texture == nullptr) {
+        return 0;
+    }
+    SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
+    SDL_DisableScreenSaver();
+    choose_frame_pace();
+    return 1;
+}
+
+void window_set_wheel(int32_t step, int32_t counter) {
+    wheel_step = step;
+    wheel_counter = counter;
+}
+
+int32_t window_wheel() { return wheel_counter; }
+int32_t window_mouse_x() { return mouse_x; }
+int32_t window_mouse_y() { return mouse_y; }
+int32_t window_left_button() { return left_button; }
+
+// The largest 4:3 rectangle in the output, centred; the rest stays black.
+static void fit_frame_rect(int32_t out_w, int32_t out_h) {
+    int32_t w = out_w;
+    int32_t h = out_w * 3 / 4;
+    if (h > out_h) {
+        h = out_h;
+        w = out_h * 4 / 3;
+    }
+    frame_rect = {(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
+
+// Window coordinates to frame pixels, through the same letterbox (and HiDPI scale).
+static void set_mouse_from_window(int32_t x, int32_t y) {
+    int32_t window_w = 1, window_h = 1, out_w = 1, out_h = 1;
+    SDL_GetWindowSize(window, &window_w, &window_h);
+    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    const double out_x = static_cast<double>(x) * out_w / std::max(window_w, 1);
+    const double out_y = static_cast<double>(y) * out_h / std::max(window_h, 1);
+    const double fx = (out_x - frame_rect.x) * 800.0 / std::max(frame_rect.w, 1);
+    const double fy = (out_y - frame_rect.y) * 600.0 / std::max(frame_rect.h, 1);
+    mouse_x = std::clamp(static_cast<int32_t>(fx), 0, 799);
+    mouse_y = std::clamp(static_cast<int32_t>(fy), 0, 599);
+}
+
+static void handle_event(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        if (close_allowed) std::exit(0);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE && close_allowed) std::exit(0);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        note_key_event(event.key);
+        break;
+    case SDL_MOUSEMOTION:
+        set_mouse_from_window(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        set_mouse_from_window(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT) left_button = event.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
+        break;
+    case SDL_MOUSEWHEEL: {
+        const int32_t y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (y > 0) wheel_counter += wheel_step;
+        if (y < 0) wheel_counter -= wheel_step;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Nearest-neighbour to the largest whole multiple that fits, then one linear step to the
+// final size: sharp on any display, without the uneven pixels of a fractional nearest scale.
+static void present_scaled() {
+    int32_t out_w = 800, out_h = 600;
+    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    fit_frame_rect(out_w, out_h);
+    const int32_t factor = std::max(1, std::min(frame_rect.w / 800, frame_rect.h / 600));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const bool exact = frame_rect.w == 800 * factor && frame_rect.h == 600 * factor;
+    if (!exact && SDL_RenderTargetSupported(renderer) && factor != scaled_factor) {
+        if (scaled_texture != nullptr) SDL_DestroyTexture(scaled_texture);
+        scaled_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                           800 * factor, 600 * factor);
+        if (scaled_texture != nullptr) SDL_SetTextureScaleMode(scaled_texture, SDL_ScaleModeLinear);
+        scaled_factor = factor;
+    }
+    if (!exact && scaled_texture != nullptr && SDL_SetRenderTarget(renderer, scaled_texture) == 0) {
+        SDL_RenderCopy(renderer, frame_texture, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, scaled_texture, nullptr, &frame_rect);
+    } else {
+        SDL_SetTextureScaleMode(frame_texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_RenderCopy(renderer, frame_texture, nullptr, &frame_rect);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+static void keep_frame_pace() {
+    const double now = clock_seconds();
+    if (next_frame_time == 0.0 || now > next_frame_time + frame_interval) {
+        next_frame_time = now;  // late or first: start the pace afresh rather than rush
+    }
+    // With working vsync the present already waited; the clock only catches a vsync that
+    // does not block, so it stops a little short of the refresh.
+    const double target = next_frame_time - (vsync_trusted ? 0.002 : 0.0);
+    double left = target - now;
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+    while (clock_seconds() < target) {
+    }
+    next_frame_time += frame_interval;
+}
+
+int32_t window_update(const uint32_t* pixels) {
+    // Every pending event is handled: one a frame would leave the mouse lagging behind.
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle_event(event);
+    }
+    if (renderer == nullptr) {
+        return 0;
+    }
+    const bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    int32_t result = 1;
+    if (!minimised) {
+        if (SDL_UpdateTexture(frame_texture, nullptr, pixels, 800 * 4) != 0) {
+            result = 0;
+        } else {
+            present_scaled();
+        }
+    }
+    keep_frame_pace();
+    return result;
+}
+
+void hide_system_pointer() { SDL_ShowCursor(SDL_DISABLE); }

@@ -1,0 +1,163 @@
+// The program frame run frame by frame on the scripted platform: start-up order, the loops'
+// exit tests, the key chord, the hand-over and the end of the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frame/lifecycle.h"
+#include "frame/tunes.h"
+#include "platform/platform.h"
+#include "scripted_platform.h"
+
+namespace {
+
+scripted_input nothing() { return scripted_input{}; }
+
+scripted_input keys(std::set<int32_t> down) {
+    scripted_input input;
+    input.keys_down = std::move(down);
+    return input;
+}
+
+scripted_input tapped(int32_t vk) {
+    scripted_input input;
+    input.keys_tapped = {vk};
+    return input;
+}
+
+scripted_input button() {
+    scripted_input input;
+    input.left_button = 1;
+    return input;
+}
+
+// Index of the first recorded call equal to call, or -1.
+int32_t position_of(const std::string& call, int32_t from = 0) {
+    for (size_t i = static_cast<size_t>(from); i < platform_calls.size(); ++i) {
+        if (platform_calls[i] == call) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int32_t count_of(const std::string& call) {
+    return static_cast<int32_t>(std::count(platform_calls.begin(), platform_calls.end(), call));
+}
+
+}  // namespace
+
+TEST(Lifecycle, StartUpOpensTheWindowInOrderBeforeAnySound) {
+    script = {nothing(), keys({vk_escape}), nothing(), keys({vk_escape})};
+    EXPECT_EQ(run_magazine(), 0);
+    const std::vector<std::string> expected = {
+        "window_set_close_allowed 0", "window_set_mode 0 0", "window_open THE VELLORIX 800 600",
+        "sleep_ms 5", "window_set_wheel 1 0", "sleep_ms 5", "hide_system_pointer"};
+    ASSERT_GE(platform_calls.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(platform_calls.begin(), platform_calls.begin() + 7), expected);
+    EXPECT_EQ(issue_title, "THE VELLORIX 25");
+    const int32_t sid = position_of("sid_resume");
+    ASSERT_GT(sid, 0);
+    EXPECT_EQ(calls_starting_with("sid_start").size(), 1u);
+    EXPECT_EQ(calls_starting_with("sid_start")[0].substr(calls_starting_with("sid_start")[0].size() - 2), " 2");
+    EXPECT_LT(position_of("hide_system_pointer"), sid);
+    EXPECT_LT(sid, position_of("window_update"));
+}
+
+TEST(Lifecycle, NoDisplayEndsWithMinusOneBeforeAnySound) {
+    window_open_result = 0;
+    EXPECT_EQ(run_magazine(), -1);
+    EXPECT_TRUE(calls_starting_with("sid_").empty());
+    EXPECT_TRUE(calls_starting_with("xm_play").empty());
+    EXPECT_TRUE(calls_starting_with("window_update").empty());
+    EXPECT_EQ(platform_calls.back(), "window_open THE VELLORIX 800 600");
+}
+
+// How many intro frames run before the intro ends, for what the user does in frame 3.
+struct intro_exit_case {
+    const char* name;
+    scripted_input input;
+    bool ends_at_frame_3;
+};
+
+TEST(Lifecycle, IntroEndsOnEscapePressedOrTheLeftButtonButNotOnATap) {
+    const intro_exit_case cases[] = {
+        {"escape down and pressed", keys({vk_escape}), true},
+        {"left button", button(), true},
+        {"tap between two frames", tapped(vk_escape), false},
+    };
+    for (const intro_exit_case& c : cases) {
+        reset_scripted_platform();
+        script = {nothing(), nothing(), nothing(), c.input, nothing()};
+        start_up_before_window();
+        ASSERT_EQ(open_window(), 1);
+        start_up_after_window();
+        int32_t frames = 0;
+        while (!intro_should_end() && frames < 6) {
+            run_intro_frame();
+            ++frames;
+        }
+        EXPECT_EQ(frames == 3, c.ends_at_frame_3) << c.name << ": " << frames << " frames";
+    }
+}
+
+TEST(Lifecycle, EscapeHeldFromTheIntroEndsTheReaderOnlyWhenPressedAgain) {
+    // Held from frame 2 to frame 9, released, then pressed again in frame 12.
+    script.assign(20, nothing());
+    for (int32_t f = 2; f < 10; ++f) script[static_cast<size_t>(f)] = keys({vk_escape});
+    script[12] = keys({vk_escape});
+    EXPECT_EQ(run_magazine(), 0);
+    const int32_t handover = position_of("sid_stop");
+    ASSERT_GE(handover, 0);
+    EXPECT_EQ(frames_presented, 12);
+    int32_t intro_frames = 0;
+    for (int32_t i = 0; i < handover; ++i) intro_frames += platform_calls[static_cast<size_t>(i)] == "window_update";
+    EXPECT_EQ(intro_frames, 2);
+}
+
+TEST(Lifecycle, HandOverStopsTheIntroTuneWaitsAndStartsTuneOne) {
+    tune_module_size[1] = 4321;  // distinguishes tune 1's start in the record
+    static const uint8_t module[1] = {0};
+    tune_module[1] = module;
+    script = {nothing(), keys({vk_escape}), nothing(), keys({vk_escape})};
+    EXPECT_EQ(run_magazine(), 0);
+    const int32_t stop = position_of("sid_stop");
+    ASSERT_GE(stop, 0);
+    const std::vector<std::string> expected = {"sid_stop", "sleep_ms 50", "xm_play 0 0 0", "xm_play 1 4321 1"};
+    EXPECT_EQ(std::vector<std::string>(platform_calls.begin() + stop, platform_calls.begin() + stop + 4), expected);
+}
+
+TEST(Lifecycle, ReaderFramesPresentThenSleepAMillisecond) {
+    script = {nothing(), keys({vk_escape}), nothing(), nothing(), nothing(), keys({vk_escape})};
+    EXPECT_EQ(run_magazine(), 0);
+    const int32_t first_reader_call = position_of("xm_play 0 0 0") + 2;
+    const std::vector<std::string> reader(platform_calls.begin() + first_reader_call, platform_calls.end());
+    const std::vector<std::string> expected = {"window_update", "sleep_ms 1", "window_update", "sleep_ms 1",
+                                               "window_update", "sleep_ms 1", "window_update", "sleep_ms 1"};
+    EXPECT_EQ(reader, expected);
+    EXPECT_EQ(rule_phase, 4 * 14);
+}
+
+TEST(Lifecycle, QuitRequestEndsTheReaderBeforeItsNextFrame) {
+    script = {nothing(), keys({vk_escape})};
+    start_up_before_window();
+    ASSERT_EQ(open_window(), 1);
+    start_up_after_window();
+    hand_over();
+    run_reader_frame();
+    quit_requested = 1;
+    EXPECT_TRUE(reader_should_end());
+}
+
+TEST(Lifecycle, KeyChordFiresOnceWhileAllThreeKeysAreHeld) {
+    const std::set<int32_t> chord(std::begin(chord_keys), std::end(chord_keys));
+    std::set<int32_t> two_of_them(chord);
+    two_of_them.erase(chord_keys[2]);
+    script = {nothing(), keys(two_of_them), keys(two_of_them), keys(chord), keys(chord), keys(chord), nothing()};
+    start_up_before_window();
+    ASSERT_EQ(open_window(), 1);
+    std::vector<int32_t> alternate_after_frame;
+    for (int32_t f = 0; f < 6; ++f) {
+        run_intro_frame();
+        alternate_after_frame.push_back(alternate_set);
+    }
+    EXPECT_EQ(alternate_after_frame, (std::vector<int32_t>{0, 0, 1, 1, 1, 1}));
+}
