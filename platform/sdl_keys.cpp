@@ -1,12 +1,14 @@
 // Key states tracked from SDL's key events, read the way an asynchronous key-state query is.
 #include "platform/sdl_keys.h"
 
+#include <SDL.h>
+
 #include "platform/platform.h"
 
 static bool key_down[256];      // held now, per virtual-key code
 static bool key_pressed[256];   // went down since the last query of that key
 
-static int32_t virtual_key_of(SDL_Keycode key) {
+int32_t virtual_key_of(int32_t key) {
     if (key >= SDLK_a && key <= SDLK_z) return vk_a + static_cast<int32_t>(key - SDLK_a);
     switch (key) {
     case SDLK_ESCAPE: return vk_escape;
@@ -18,15 +20,15 @@ static int32_t virtual_key_of(SDL_Keycode key) {
     }
 }
 
-void note_key_event(const SDL_KeyboardEvent& event) {
-    const int32_t vk = virtual_key_of(event.keysym.sym);
+void note_key_event(int32_t sdl_key, bool down, bool repeat) {
+    const int32_t vk = virtual_key_of(sdl_key);
     if (vk < 0) return;
-    if (event.type == SDL_KEYUP) {
+    if (!down) {
         key_down[vk] = false;
         return;
     }
     // Auto-repeat is no new press: a held Escape must not read as pressed again.
-    if (event.repeat == 0) key_pressed[vk] = true;
+    if (!repeat) key_pressed[vk] = true;
     key_down[vk] = true;
 }
 

@@ -121,7 +121,7 @@ static void handle_event(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        note_key_event(event.key);
+        note_key_event(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
         break;
     case SDL_MOUSEMOTION:
         set_mouse_from_window(event.motion.x, event.motion.y);

@@ -8,45 +8,41 @@
 
 namespace {
 
-SDL_KeyboardEvent key_event(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
-    SDL_KeyboardEvent event{};
-    event.type = type;
-    event.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.repeat = repeat;
-    event.keysym.sym = key;
-    return event;
-}
+constexpr int32_t sdl_escape = 27;              // SDL key codes, as SDL defines them
+constexpr int32_t sdl_scancode_flag = 1 << 30;
+
+struct key_event {
+    bool down;
+    bool repeat;
+};
 
 struct key_case {
     const char* name;
-    std::vector<SDL_KeyboardEvent> events;  // between two queries
-    std::vector<int32_t> reads;             // consecutive queries afterwards, as unsigned 16 bits
+    std::vector<key_event> events;  // between two queries
+    std::vector<int32_t> reads;     // consecutive queries afterwards, as unsigned 16 bits
 };
 
 }  // namespace
 
 TEST(KeyState, QueriesReadDownNowAndPressedSince) {
     const key_case cases[] = {
-        {"press", {key_event(SDL_KEYDOWN, SDLK_ESCAPE)}, {0x8001, 0x8000, 0x8000}},
-        {"press and release between queries", {key_event(SDL_KEYDOWN, SDLK_ESCAPE), key_event(SDL_KEYUP, SDLK_ESCAPE)}, {0x0001, 0}},
-        {"auto-repeat is no new press", {key_event(SDL_KEYDOWN, SDLK_ESCAPE, 1)}, {0x8000, 0x8000}},
-        {"release", {key_event(SDL_KEYUP, SDLK_ESCAPE)}, {0, 0}},
+        {"press", {{true, false}}, {0x8001, 0x8000, 0x8000}},
+        {"press and release between queries", {{true, false}, {false, false}}, {0x0001, 0}},
+        {"auto-repeat is no new press", {{true, true}}, {0x8000, 0x8000}},
+        {"release", {{false, false}}, {0, 0}},
+        {"press, release, press", {{true, false}, {false, false}, {true, false}}, {0x8001, 0x8000}},
     };
     for (const key_case& c : cases) {
-        for (const SDL_KeyboardEvent& event : c.events) note_key_event(event);
+        for (const key_event& event : c.events) note_key_event(sdl_escape, event.down, event.repeat);
         for (size_t i = 0; i < c.reads.size(); ++i) {
             EXPECT_EQ(static_cast<uint16_t>(get_async_key_state(vk_escape)), c.reads[i]) << c.name << ", read " << i;
         }
     }
 }
 
-TEST(KeyState, LettersAndArrowsMapToTheirVirtualKeys) {
-    const std::pair<SDL_Keycode, int32_t> keys[] = {{SDLK_a, 65}, {SDLK_z, 90}, {SDLK_LEFT, 37}, {SDLK_UP, 38},
-                                                    {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}};
-    for (const auto& [key, vk] : keys) {
-        note_key_event(key_event(SDL_KEYDOWN, key));
-        EXPECT_EQ(static_cast<uint16_t>(get_async_key_state(vk)), 0x8001) << vk;
-        note_key_event(key_event(SDL_KEYUP, key));
-        EXPECT_EQ(get_async_key_state(vk), 0) << vk;
-    }
+TEST(KeyState, LettersArrowsAndEscapeMapToTheirVirtualKeys) {
+    const std::pair<int32_t, int32_t> keys[] = {
+        {'a', 65}, {'z', 90}, {sdl_escape, 27}, {sdl_scancode_flag | 80, 37}, {sdl_scancode_flag | 82, 38},
+        {sdl_scancode_flag | 79, 39}, {sdl_scancode_flag | 81, 40}, {'1', -1}, {' ', -1}};
+    for (const auto& [key, vk] : keys) EXPECT_EQ(virtual_key_of(key), vk) << key;
 }

@@ -1,0 +1,77 @@
+# Shared by the end-to-end scripts: a private Xvfb screen and the magazine running on it.
+# Sourced with $1 = build dir; sets DISPLAY and cleans up on exit.
+
+build_dir=$1
+magazine=$build_dir/vellorix
+work=$(mktemp -d)
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+export SDL_AUDIODRIVER=dummy
+magazine_pid=
+
+start_screen() {
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+finish() {
+  [ -n "$magazine_pid" ] && kill "$magazine_pid" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_magazine() {
+  "$magazine" >"$work/magazine.log" 2>&1 &
+  magazine_pid=$!
+  for _ in $(seq 200); do
+    xdotool search --name "THE VELLORIX" >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  xdotool search --name "THE VELLORIX" >/dev/null 2>&1 || fail "no window appeared"
+  xdotool mousemove 400 300  # keys go to the window under the pointer: there is no window manager
+  sleep 0.5
+}
+
+# Holds a key across several frames: a tap between two frames counts for nothing.
+hold_key() {
+  xdotool keydown "$1"
+  sleep "${2:-0.25}"
+  xdotool keyup "$1"
+}
+
+screenshot() {
+  import -window root "$1"
+}
+
+# Distinct colours in a screenshot, to tell a drawn frame from an empty one.
+colour_count() {
+  convert "$1" -format '%k' info:
+}
+
+still_running() {
+  kill -0 "$magazine_pid" 2>/dev/null
+}
+
+# Waits up to $1 seconds for the magazine to end and prints its exit status.
+exit_status_within() {
+  for _ in $(seq $(($1 * 20))); do
+    if ! still_running; then
+      wait "$magazine_pid"
+      echo $?
+      magazine_pid=
+      return
+    fi
+    sleep 0.05
+  done
+  echo timeout
+}
