@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Photographs the running magazine on a private Xvfb screen into docs/: the intro, the
+# alternate intro (key chord V+L+X), the reader, and one page of each kind.
+# Usage: tools/screenshots.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tests/e2e/xvfb_helpers.bash "${1:-build}"
+mkdir -p docs
+start_screen
+start_magazine
+sleep 1
+screenshot docs/intro.png
+xdotool keydown v keydown l keydown x
+sleep 0.3
+xdotool keyup v keyup l keyup x
+sleep 2
+screenshot docs/intro-alternate.png
+hold_key Escape
+sleep 1.5  # the glows of the menu fade out
+screenshot docs/reader.png
+click_button() {  # x y: presses the left button over a menu button for a few frames
+  xdotool mousemove "$1" "$2" mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  xdotool mousemove 400 20
+  sleep 2.5   # the stripe transition and the glow
+}
+shots=("sections-02-monthly-chart 150 86" "sections-05-group-release-stats 150 145"
+       "sections-11-monthly-interview 351 1" "sections-12-interface-help 709 51"
+       "sections-13-rules 74 51" "sections-01-editorial 150 67")
+for shot in "${shots[@]}"; do
+  read -r name x y <<<"$shot"
+  click_button "$x" "$y"
+  screenshot "docs/$name.png"
+done
+hold_key Escape
+echo "screenshots in docs/"
