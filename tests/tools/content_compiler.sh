@@ -1,0 +1,94 @@
+#!/bin/bash
+# The content compiler on small fixture folders: a clean set compiles (with the code-page-437
+# bytes it should give), and every kind of bad source fails with its own file:line:column message
+# and leaves no output behind.
+# $1 = build folder, $2 = source folder.
+set -u
+compiler="$1/tools/content/vellorix_content_compiler"
+[ -x "$compiler" ] || { echo "no compiler at $compiler"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A clean fixture: thirteen sections of one text line and "<END>", and a short ticker message.
+make_fixture() {
+    rm -rf "$work/in" "$work/out"
+    mkdir -p "$work/in/sections" "$work/out/assets"
+    for n in 01 02 03 04 05 06 07 08 09 10 11 12 13; do
+        printf ' text of section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"
+    done
+    printf '{D}Hello {W}again.\n' > "$work/in/ticker.txt"
+}
+
+run_compiler() {
+    "$compiler" "$work/in/sections" "$work/in/ticker.txt" "$work/out/assets" > "$work/log" 2>&1
+}
+
+S="$work/in/sections"
+# name | shell commands that spoil the fixture | the message expected, with the fixture path as @
+cases=(
+  "invalid UTF-8|printf ' ab\xffc\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:4: invalid UTF-8"
+  "overlong UTF-8|printf 'x\xc0\x80\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:2: invalid UTF-8"
+  "cut-off UTF-8|printf '\xe2\x96\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: invalid UTF-8"
+  "no code page 437 form|printf 'line\n price \xe2\x82\xac 5\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:2:8: character U+20AC has no code page 437 form"
+  "a tab|printf 'a\n\tb\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:2:1: tab character"
+  "a carriage return|printf 'a\r\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:1:2: carriage return"
+  "a byte order mark|printf '\xef\xbb\xbfa\n<END>\n' > \$S/02-part-02.txt|@/sections/02-part-02.txt:1:1: byte order mark"
+  "a control character|printf 'a\x07\n<END>\n' > \$S/02-part-02.txt|@/sections/02-part-02.txt:1:2: control character U+0007"
+  "line over 82|printf '%083d\n<END>\n' 0 > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
+  "83 characters of block graphics|{ printf 'x'; for i in \$(seq 82); do printf '\xe2\x96\x88'; done; printf '\n<END>\n'; } > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
+  "missing <END>|printf 'a\nb\n' > \$S/06-part-06.txt|@/sections/06-part-06.txt:2:1: the section has no closing <END> line"
+  "empty section|: > \$S/06-part-06.txt|@/sections/06-part-06.txt:1:1: the section has no closing <END> line"
+  "repeated <END>|printf '<END>\n' >> \$S/07-part-07.txt|@/sections/07-part-07.txt:3:1: a second <END>; the section ended at line 2"
+  "a line after <END>|printf '\n' >> \$S/07-part-07.txt|@/sections/07-part-07.txt:3:1: a line after <END>; the section ended at line 2"
+  "over 5000 lines|{ seq 5000; echo '<END>'; } > \$S/08-part-08.txt|@/sections/08-part-08.txt:5001:1: more than 5000 lines"
+  "missing section file|rm \$S/09-part-09.txt|@/sections:1:1: no source for section 09"
+  "section number too high|printf '<END>\n' > \$S/14-extra.txt|@/sections/14-extra.txt:1:1: section number 14 is outside 01..13"
+  "section number zero|printf '<END>\n' > \$S/00-cover.txt|@/sections/00-cover.txt:1:1: section number 00 is outside 01..13"
+  "two files for one section|printf '<END>\n' > \$S/10-another.txt|@/sections/10-part-10.txt:1:1: a second source for section 10 besides 10-another.txt"
+  "a file of another name|printf 'notes\n' > \$S/notes.txt|@/sections/notes.txt:1:1: not a section source"
+  "ticker outside printable ASCII|printf '{D}caf\xc3\xa9 time\n' > \$work/in/ticker.txt|@/ticker.txt:1:7: ticker character outside printable ASCII"
+  "ticker control character|printf '{D}a\x01b\n' > \$work/in/ticker.txt|@/ticker.txt:1:5: ticker character outside printable ASCII"
+  "ticker of two lines|printf '{D}one\ntwo\n' > \$work/in/ticker.txt|@/ticker.txt:2:1: the ticker message must be a single line"
+  "ticker unknown colour code|printf '{D}one {X}two\n' > \$work/in/ticker.txt|@/ticker.txt:1:8: unknown colour code {X}"
+  "empty ticker|printf '\n' > \$work/in/ticker.txt|@/ticker.txt:1:1: the ticker message is empty"
+)
+
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name spoil expected <<< "$entry"
+    make_fixture
+    eval "$spoil"
+    expected="${expected//@/$work/in}"
+    if run_compiler; then
+        echo "FAIL [$name]: the compiler accepted it"; failures=$((failures + 1)); continue
+    fi
+    if ! grep -qF -- "$expected" "$work/log"; then
+        echo "FAIL [$name]: expected '$expected', got:"; cat "$work/log"; failures=$((failures + 1))
+    fi
+    if [ -n "$(ls -A "$work/out/assets")" ]; then
+        echo "FAIL [$name]: output written despite the fault"; failures=$((failures + 1))
+    fi
+done
+
+# The clean fixture compiles, with graphics mapped to their code-page-437 bytes, the ticker's
+# final newline dropped, an 82-character line accepted and hidden editor files passed over.
+make_fixture
+printf ' \xe2\x99\xa6\xe2\x96\x91\xe2\x96\x92\xe2\x96\x93\xe2\x96\x88\xe2\x96\x84\xe2\x96\x8c\xe2\x96\x90\xe2\x96\x80\xe2\x95\x9d\xe2\x95\x90\xe2\x94\x80\xc2\xb7\xe2\x96\xa0\xc2\xa0\xc3\xa9\xce\xb1\xe2\x88\x9e "a??b"\\\n%082d\n<END>\n' 0 > "$S/12-part-12.txt"
+printf 'scratch\n' > "$S/.12-part-12.txt.swp"
+if ! run_compiler; then
+    echo "FAIL [clean fixture]: rejected:"; cat "$work/log"; failures=$((failures + 1))
+else
+    grep -qF '" \004\260\261\262\333\334\335\336\337\274\315\304\372\376\377\202\340\354 \"a\?\?b\"\\",' "$work/out/assets/content_data.cpp" \
+        || { echo "FAIL [clean fixture]: graphics not mapped"; grep -n '\\004' "$work/out/assets/content_data.cpp"; failures=$((failures + 1)); }
+    grep -qF 'const char ticker_message[] = "{D}Hello {W}again.";' "$work/out/assets/content_data.cpp" \
+        || { echo "FAIL [clean fixture]: ticker message"; failures=$((failures + 1)); }
+    grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2};' "$work/out/assets/content_data.cpp" \
+        || { echo "FAIL [clean fixture]: line counts"; failures=$((failures + 1)); }
+    grep -qF '"part-12"' "$work/out/assets/content_data.cpp" || { echo "FAIL [clean fixture]: slugs"; failures=$((failures + 1)); }
+    # The generated files must compile as they stand.
+    g++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -I "$work/out" -c "$work/out/assets/content_data.cpp" -o "$work/content.o" 2> "$work/cc.log" \
+        || { echo "FAIL [clean fixture]: generated code does not compile"; cat "$work/cc.log"; failures=$((failures + 1)); }
+fi
+
+[ "$failures" -eq 0 ] && echo "content compiler: all cases pass"
+exit $((failures > 0))

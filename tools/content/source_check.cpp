@@ -1,0 +1,100 @@
+// UTF-8 decoding with exact positions, and the mapping of each character to code page 437.
+#include "tools/content/source_check.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "tools/content/cp437.h"
+
+std::vector<std::string> source_errors;
+
+void report_error(const std::string& file, int32_t line, int32_t column, const std::string& message) {
+    source_errors.push_back(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                            message);
+}
+
+std::vector<std::string> read_source_lines(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        report_error(file, 1, 1, "cannot read the file");
+        return {};
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Decodes one UTF-8 sequence at pos; returns its length, or 0 when it is not valid UTF-8
+// (stray continuation byte, cut-off sequence, overlong form, surrogate, beyond U+10FFFF).
+static size_t decode_utf8(const std::string& s, size_t pos, char32_t& c) {
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
+    const uint8_t lead = byte(pos);
+    size_t length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (pos + length > s.size()) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(pos + i) & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return length;
+}
+
+static std::string describe(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+// Why a decoded character cannot stand in a line, or "" when it can.
+static std::string refuse_character(char32_t c) {
+    if (c == '\t') return "tab character; indent with spaces";
+    if (c == '\r') return "carriage return; save the file with plain LF line ends";
+    if (c == 0xFEFF) return "byte order mark; save the file as UTF-8 without it";
+    if (c < 32 || c == 127) return "control character " + describe(c) + " cannot be shown";
+    if (cp437_from_unicode(c) < 0) return "character " + describe(c) + " has no code page 437 form";
+    return "";
+}
+
+bool convert_line(const std::string& file, int32_t line, const std::string& utf8, std::string& cp437) {
+    cp437.clear();
+    bool clean = true;
+    int32_t column = 1;
+    for (size_t pos = 0; pos < utf8.size(); ++column) {
+        char32_t c = 0;
+        const size_t length = decode_utf8(utf8, pos, c);
+        if (length == 0) {
+            report_error(file, line, column, "invalid UTF-8 byte sequence");
+            return false;  // the rest of the line cannot be placed in columns
+        }
+        pos += length;
+        const std::string refusal = refuse_character(c);
+        if (!refusal.empty()) {
+            report_error(file, line, column, refusal);
+            clean = false;
+            continue;
+        }
+        cp437.push_back(static_cast<char>(cp437_from_unicode(c)));
+    }
+    return clean;
+}
