@@ -39,6 +39,8 @@ int32_t open_window() {
 }
 
 void start_up_after_window() {
+    build_colour_tables();
+    decode_background();
     hide_system_pointer();
 }
 
@@ -83,6 +85,7 @@ bool reader_should_end() {
 
 void run_reader_frame() {
     rule_phase += 14;
+    copy_background();
     window_update(frame_buffer);
     sleep_ms(1);
 }
