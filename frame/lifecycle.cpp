@@ -6,6 +6,7 @@
 #include "frame/tunes.h"
 #include "gfx/frame_buffer.h"
 #include "platform/platform.h"
+#include "reader/content.h"
 
 int32_t current_section = 1;
 int32_t quit_requested = 0;
@@ -24,6 +25,8 @@ static bool escape_pressed() { return get_async_key_state(vk_escape) == static_c
 
 void start_up_before_window() {
     issue_title = "THE VELLORIX 25";
+    assign_section_names();
+    build_content();
 }
 
 int32_t open_window() {
