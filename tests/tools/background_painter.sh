@@ -30,6 +30,7 @@ cases=(
     'text 24 586 hint "open|text has no closing quote'
     'button 57 45 34 "Rules"|expected: button X Y W H "LABEL"'
     'sprite 1 2 3 4|unknown element '"'"'sprite'"'"''
+    'logo 14 6 silver "VELLORIX"|logo finish '"'"'silver'"'"' is not chrome or gold'
     'colour hint 110 300 176|green 300 is outside 0..255'
 )
 for entry in "${cases[@]}"; do

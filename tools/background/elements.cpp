@@ -15,7 +15,8 @@ const char* const element_colour_names[] = {
     "button_dark",  "label",           "label_shadow",   "badge_top",    "badge_bottom", "badge_label",
     "alert_top",    "alert_bottom",    "icon",           "well_light",   "well_dark",    "trough_top",
     "trough_bottom", "trough_groove",  "chrome_top",     "chrome_high",  "chrome_low",   "chrome_bottom",
-    "logo_rim",     "bar_low",         "bar_high",
+    "logo_rim",     "bar_low",         "bar_high",     "gold_top",     "gold_high",    "gold_low",
+    "gold_bottom",
 };
 const int32_t element_colour_count = sizeof element_colour_names / sizeof element_colour_names[0];
 
@@ -180,7 +181,7 @@ void paint_bars(int32_t x, int32_t y, int32_t w, int32_t h) {
     }
 }
 
-void paint_logo(int32_t x, int32_t y, const std::string& text) {
+void paint_logo(int32_t x, int32_t y, bool gold, const std::string& text) {
     const std::vector<std::vector<uint8_t>> mask = label_mask(text, 3);
     const int32_t rows = label_cap_height * 3;
     const int32_t cols = static_cast<int32_t>(mask[0].size());
@@ -198,8 +199,9 @@ void paint_logo(int32_t x, int32_t y, const std::string& text) {
     const double horizon = 0.52;
     for (int32_t r = 0; r < rows; ++r) {
         const double t = static_cast<double>(r) / (rows - 1);
-        const rgb colour = t < horizon ? mix(named("chrome_top"), named("chrome_high"), t / horizon)
-                                       : mix(named("chrome_low"), named("chrome_bottom"), (t - horizon) / (1 - horizon));
+        const rgb colour = t < horizon ? mix(named(gold ? "gold_top" : "chrome_top"), named(gold ? "gold_high" : "chrome_high"), t / horizon)
+                                       : mix(named(gold ? "gold_low" : "chrome_low"), named(gold ? "gold_bottom" : "chrome_bottom"),
+                                             (t - horizon) / (1 - horizon));
         for (int32_t c = 0; c < cols; ++c) {
             if (!ink(c, r)) continue;
             // Strokes catch a highlight on their upper-left edge.

@@ -19,7 +19,8 @@ void paint_icon_button(int32_t x, int32_t y, int32_t w, int32_t h, const std::st
 void paint_trough(int32_t x, int32_t y, int32_t w, int32_t h);
 void paint_grille(int32_t x, int32_t y, int32_t w, int32_t h);
 void paint_bars(int32_t x, int32_t y, int32_t w, int32_t h);
-void paint_logo(int32_t x, int32_t y, const std::string& text);
+// Big bevelled letters in chrome (silver-blue) or gold, with a horizon across the middle.
+void paint_logo(int32_t x, int32_t y, bool gold, const std::string& text);
 void paint_text(int32_t x, int32_t y, rgb colour, const std::string& text);
 
 // Every colour name the elements look up; the layout must define each of them.

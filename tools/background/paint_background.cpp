@@ -146,9 +146,10 @@ static void paint_line(const std::vector<std::string>& words) {
         expect_words(words, 1, "backdrop");
         paint_backdrop();
     } else if (kind == "logo") {
-        expect_words(words, 4, "logo X Y \"TEXT\"");
+        expect_words(words, 5, "logo X Y chrome|gold \"TEXT\"");
+        if (words[3] != "chrome" && words[3] != "gold") layout_fault("logo finish '" + words[3] + "' is not chrome or gold");
         paint_logo(number_word(words[1], 0, canvas_width - 1, "x"), number_word(words[2], 0, canvas_height - 1, "y"),
-                   text_word(words[3]));
+                   words[3] == "gold", text_word(words[4]));
     } else if (kind == "text") {
         expect_words(words, 5, "text X Y COLOUR \"TEXT\"");
         paint_text(number_word(words[1], 0, canvas_width - 1, "x"), number_word(words[2], 0, canvas_height - 1, "y"),
