@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-rgb canvas[canvas_width * canvas_height];
+rgb canvas[canvas_width * canvas_height];  // painted by the elements in layout order, then written out
 
 static int32_t clamp_component(double value) {
     return static_cast<int32_t>(std::lrint(std::clamp(value, 0.0, 255.0)));

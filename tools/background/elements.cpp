@@ -7,7 +7,7 @@
 
 #include "label_font.h"
 
-std::map<std::string, rgb> layout_colours;
+std::map<std::string, rgb> layout_colours;  // set by the layout's colour lines, read by every element
 
 const char* const element_colour_names[] = {
     "backdrop_top", "backdrop_bottom", "backdrop_glint", "plate_rim",    "plate_light",  "plate_top",
