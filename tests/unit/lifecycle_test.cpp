@@ -2,8 +2,6 @@
 // exit tests, the key chord, the hand-over and the end of the run.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "frame/lifecycle.h"
 #include "frame/tunes.h"
 #include "platform/platform.h"
@@ -37,10 +35,6 @@ int32_t position_of(const std::string& call, int32_t from = 0) {
         if (platform_calls[i] == call) return static_cast<int32_t>(i);
     }
     return -1;
-}
-
-int32_t count_of(const std::string& call) {
-    return static_cast<int32_t>(std::count(platform_calls.begin(), platform_calls.end(), call));
 }
 
 }  // namespace
