@@ -1,5 +1,9 @@
 // Drawing the loaded page: text lines in their colours, rules and bars from heading tags.
 #pragma once
 #include <cstdint>
+#include <string>
 
 void render_page(int32_t first_line);
+
+// 1..13 for a line that is exactly "<H1>".."<H13>", else 0 (the line is text).
+int32_t heading_number(const std::string& line);

@@ -1,0 +1,127 @@
+// Drawing the loaded page: text lines in their colours, rules and bars from heading tags.
+#include "reader/render.h"
+
+#include <cmath>
+#include <string>
+
+#include "frame/lifecycle.h"
+#include "gfx/frame_buffer.h"
+#include "gfx/glyphs.h"
+#include "reader/page.h"
+
+constexpr int32_t text_left = page_box_left + 5;    // 29: 80 cells end at 748, inside the box
+constexpr int32_t line_pitch = 12;
+constexpr int32_t run_left = page_box_left + 1;     // rules and bars cover columns 25..751
+constexpr int32_t run_length = page_box_width - 1;  // 727
+constexpr int32_t fade_length = 250;                // the fading rules climb over 250 pixels
+constexpr uint32_t red_unit = 0x010000;
+constexpr uint32_t green_unit = 0x000100;
+constexpr uint32_t blue_unit = 0x000001;
+
+// Most lines fail on the first character or the length, so text lines cost two comparisons.
+int32_t heading_number(const std::string& line) {
+    const size_t length = line.size();
+    if ((length != 4 && length != 5) || line[0] != '<' || line[1] != 'H' || line[length - 1] != '>') {
+        return 0;
+    }
+    if (length == 4) {
+        return line[2] >= '1' && line[2] <= '9' ? line[2] - '0' : 0;
+    }
+    return line[2] == '1' && line[3] >= '0' && line[3] <= '3' ? 10 + (line[3] - '0') : 0;
+}
+
+// Rules and bars share one test: only rows strictly inside the box, never its edge rows.
+static bool row_inside(int32_t row) { return row > page_box_top && row < page_box_bottom; }
+
+static uint32_t* run_start(int32_t row) { return frame_buffer + row * frame_width + run_left; }
+
+static void draw_white_rule(int32_t row) {
+    uint32_t* pixel = run_start(row);
+    for (int32_t k = 0; k < run_length; ++k) {
+        pixel[k] = 0xffffff;
+    }
+}
+
+// Climbs 1..250, holds, then falls from 249 to 2 over the last 248 pixels.
+static void draw_fading_rule(int32_t row, uint32_t unit) {
+    uint32_t* pixel = run_start(row);
+    int32_t v = 0;
+    for (int32_t k = 0; k < run_length; ++k) {
+        if (k < fade_length) ++v;
+        if (k > page_box_width - fade_length) --v;
+        pixel[k] = static_cast<uint32_t>(v) * unit;
+    }
+}
+
+static uint32_t rainbow_channel(double angle) { return static_cast<uint32_t>(std::lrint(124.0 * std::sin(angle) + 125.0)); }
+
+// The colours drift along the rule because rule_phase grows by 14 every frame.
+static void draw_rainbow_rule(int32_t row) {
+    uint32_t* pixel = run_start(row);
+    for (int32_t k = 0; k < run_length; ++k) {
+        const double t = k + rule_phase;
+        pixel[k] = rainbow_channel(0.002 * t) << 16 | rainbow_channel(0.003 * t) << 8 | rainbow_channel(0.001 * t);
+    }
+}
+
+static uint32_t bar_unit(int32_t heading) {
+    switch (heading) {
+    case 7: return red_unit;
+    case 8: return green_unit;
+    case 9: return blue_unit;
+    case 10: return red_unit | green_unit;
+    case 11: return red_unit | blue_unit;
+    case 12: return green_unit | blue_unit;
+    default: return red_unit | green_unit | blue_unit;
+    }
+}
+
+// Seven rows y+3..y+9 of intensity 50, 100, 150, 200, 150, 100, 50.
+static void draw_bar(int32_t y, uint32_t unit) {
+    int32_t v = 50;
+    for (int32_t row = y + 3; row <= y + 9; ++row) {
+        if (row_inside(row)) {
+            const uint32_t colour = static_cast<uint32_t>(v) * unit;
+            uint32_t* pixel = run_start(row);
+            for (int32_t k = 0; k < run_length; ++k) {
+                pixel[k] = colour;
+            }
+        }
+        v += row < y + 6 ? 50 : -50;
+    }
+}
+
+static void draw_heading(int32_t heading, int32_t y) {
+    if (heading >= 7) {
+        draw_bar(y, bar_unit(heading));
+        return;
+    }
+    const int32_t row = y + 6;
+    if (!row_inside(row)) return;
+    switch (heading) {
+    case 1: draw_white_rule(row); break;
+    case 2: draw_fading_rule(row, red_unit | green_unit | blue_unit); break;
+    case 3: draw_fading_rule(row, red_unit); break;
+    case 4: draw_fading_rule(row, green_unit); break;
+    case 5: draw_fading_rule(row, blue_unit); break;
+    default: draw_rainbow_rule(row); break;
+    }
+}
+
+void render_page(int32_t first_line) {
+    // With offset 0 the first line sits one pitch above the box; the text clip trims both ends.
+    int32_t y = page_box_top + scroll_offset - line_pitch;
+    for (int32_t line = first_line; y < page_box_bottom + line_pitch && line < page_end_line; ++line) {
+        const std::string& text = page_lines[line];
+        if (!text.empty()) {
+            const int32_t heading = text[0] == '<' ? heading_number(text) : 0;
+            if (heading != 0) {
+                draw_heading(heading, y);
+            } else {
+                draw_text(text_left, y, text, page_box_left, page_box_right, page_box_top, page_box_bottom,
+                          line_colour[loaded_section][line]);
+            }
+        }
+        y += line_pitch;
+    }
+}
