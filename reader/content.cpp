@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "assets/content_data.h"
+#include "controls/menu.h"
+#include "controls/ticker.h"
 
 std::string section_text[section_count + 1][section_line_count];
 std::string section_names[section_count + 1];
@@ -39,6 +41,9 @@ void build_content() {
     fill_section_text();
     // The ticker message, the pointer pictures and the button table are built here, after the
     // text and before the colour pass.
+    append_ticker_message();
+    build_pointer_images();
+    build_menu_buttons();
     apply_colour_tags();
 }
 

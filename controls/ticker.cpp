@@ -1,0 +1,86 @@
+// The bottom ticker: a 97-character window of the staff message moved by whole pixels, its
+// colour codes hidden and their colours carried from frame to frame.
+#include "controls/ticker.h"
+
+#include "assets/content_data.h"
+#include "gfx/glyphs.h"
+#include "reader/scroll.h"
+
+std::string ticker_text;           // set at start-up, read-only once the reader runs
+int32_t ticker_start = 0;          // moved one character whenever ticker_x leaves its range
+int32_t ticker_x = 0;              // stepped by ticker_speed every frame
+int32_t ticker_start_colour = 1;   // taken from the codes that pass the window's left end
+int32_t ticker_colour = 1;         // reset from ticker_start_colour every frame
+
+constexpr int32_t window_length = 97;
+constexpr int32_t character_pitch = 8;  // one column less than a cell: each cell overdraws the last
+constexpr int32_t ticker_y = 569;
+
+// The colour variant of the code at text[i..i+2] (0-based), or 0 when none is there.
+static int32_t colour_code_at(std::string_view text, size_t i) {
+    if (i + 3 > text.size() || text[i] != '{' || text[i + 2] != '}') return 0;
+    switch (text[i + 1]) {
+    case 'W': return 1;
+    case 'R': return 2;
+    case 'G': return 3;
+    case 'B': return 4;
+    case 'D': return 5;
+    case 'Y': return 6;
+    case 'P': return 7;
+    case 'C': return 8;
+    default: return 0;
+    }
+}
+
+// The code at the 1-based ticker_start, as the window's first character leaves or enters.
+static void take_start_colour() {
+    if (ticker_start < 1) return;
+    const int32_t variant = colour_code_at(ticker_text, static_cast<size_t>(ticker_start - 1));
+    if (variant != 0) ticker_start_colour = variant;
+}
+
+// The staff message follows the leading spaces that start-up put there.
+void append_ticker_message() { ticker_text.append(ticker_message, static_cast<size_t>(ticker_message_length)); }
+
+void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_min, int32_t x_max,
+                      int32_t y_min, int32_t y_max) {
+    const size_t n = window.size();
+    int32_t hidden = 0;
+    for (size_t i = 0; i < n; ++i, x += character_pitch) {
+        // A code that would end on the window's last character changes nothing: nothing follows it.
+        if (i + 3 < n) {
+            const int32_t variant = colour_code_at(window, i);
+            if (variant != 0) ticker_colour = variant;
+        }
+        // Any three-character brace group is hidden, known code or not.
+        if (window[i] == '{' && i + 2 < n && window[i + 2] == '}') hidden = 3;
+        if (hidden <= 0) {
+            const int32_t code = static_cast<unsigned char>(window[i]) - 32;
+            draw_glyph(x, y, 1 + 9 * (code < 0 ? 0 : code), x_min, x_max, y_min, y_max, ticker_colour);
+        }
+        if (hidden > 0) --hidden;
+    }
+}
+
+void update_ticker() {
+    ticker_colour = ticker_start_colour;
+    std::string_view window;
+    const int32_t length = static_cast<int32_t>(ticker_text.size());
+    if (ticker_start >= 1 && ticker_start <= length) {
+        window = std::string_view(ticker_text).substr(static_cast<size_t>(ticker_start - 1), window_length);
+    }
+    draw_ticker_text(ticker_x, ticker_y, window, 24, 753, 0, 600);
+    ticker_x += ticker_speed;
+    if (ticker_speed <= 0 && ticker_x < 0) {
+        take_start_colour();
+        ++ticker_start;
+        if (ticker_start > length) ticker_start = 0;
+        ticker_x += character_pitch;
+    }
+    if (ticker_speed > 0 && ticker_x > character_pitch) {
+        take_start_colour();
+        --ticker_start;
+        if (ticker_start < 1) ticker_start = length;
+        ticker_x -= character_pitch;
+    }
+}
