@@ -25,7 +25,9 @@ static bool escape_pressed() { return get_async_key_state(vk_escape) == static_c
 
 void start_up_before_window() {
     issue_title = "THE VELLORIX 25";
+    assign_tune_texts();
     assign_section_names();
+    set_tune_module_sizes();
     build_content();
 }
 

@@ -12,5 +12,7 @@ extern std::string tune_composer[tune_count + 1];
 extern int32_t current_tune;        // 1..4, the tune that plays or would play
 extern int32_t sound_off;           // 1 after the reader switched the music off
 
+void assign_tune_texts();          // start-up: the titles and composer credits of rows 1..4
+void set_tune_module_sizes();      // start-up: rows 1..4 point at the embedded modules and their lengths
 void start_tune(int32_t n);         // stops the music, then starts tune n when 1..4
 void stop_tune();

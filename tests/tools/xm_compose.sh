@@ -1,0 +1,94 @@
+#!/bin/bash
+# xmcompose: a good score becomes a module with the header fields players rely on, the same
+# bytes every time; each kind of bad score fails with file:line: message and no module.
+# $1 = build folder, $2 = source folder.
+set -u
+tool=$1/tools/xmcompose/xmcompose
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+good='module "probe"
+channels 2
+instrument lead "Lead"
+  note C-5
+  length 0.2
+  loop 0.1
+  osc square 1 pw 0.3
+  decay 0.05
+  sustain 0.5
+end
+instrument kick "Kick"
+  note C-2
+  length 0.1
+  osc sine 1
+  pitch 24 0.03
+end
+pattern a rows 4
+  1: @lead C-5 . E-5:v32 ===
+  2: kick . kick:A04 .
+end
+order a a'
+
+# --- the good score
+printf '%s\n' "$good" > "$work/good.score"
+if ! "$tool" "$work/good.score" "$work/good.xm" 2> "$work/good.err"; then
+  fail "the good score was refused: $(cat "$work/good.err")"
+else
+  "$tool" "$work/good.score" "$work/again.xm"
+  cmp -s "$work/good.xm" "$work/again.xm" || fail "composing twice gave different bytes"
+  byte() { od -An -tu1 -j "$1" -N 1 "$work/good.xm" | tr -d ' '; }
+  word() { echo $(( $(byte "$1") + 256 * $(byte $(( $1 + 1 ))) )); }
+  [ "$(head -c 17 "$work/good.xm")" = "Extended Module: " ] || fail "the ID text is wrong"
+  [ "$(byte 37)" = 26 ] || fail "byte 37 is not 0x1A"
+  [ "$(word 58)" = 260 ] || fail "version is $(word 58), not 0x0104"
+  [ "$(word 60)" = 276 ] || fail "header size is $(word 60)"
+  [ "$(word 64)" = 2 ] || fail "song length is $(word 64)"
+  [ "$(word 66)" = 0 ] || fail "restart position is $(word 66)"
+  [ "$(word 68)" = 2 ] || fail "channels $(word 68)"
+  [ "$(word 70)" = 1 ] || fail "patterns $(word 70)"
+  [ "$(word 72)" = 2 ] || fail "instruments $(word 72)"
+  [ "$(word 74)" = 1 ] || fail "flags $(word 74): not the linear table"
+  instrument=$(( 336 + 9 + $(word 343) ))
+  [ "$(word "$instrument")" = 263 ] || fail "instrument header size $(word "$instrument")"
+  [ "$(byte $(( instrument + 225 )))" -ge 2 ] || fail "the first instrument has no volume envelope points"
+  [ $(( $(byte $(( instrument + 233 ))) & 1 )) = 1 ] || fail "the volume envelope is off"
+  sample=$(( instrument + 263 ))
+  [ $(( $(byte $(( sample + 14 ))) & 0x10 )) = 16 ] || fail "the sample is not 16-bit"
+  [ $(( $(byte $(( sample + 14 ))) & 3 )) = 1 ] || fail "the looped sample has no forward loop"
+  [ "$(byte $(( sample + 17 )))" = 0 ] || fail "the reserved sample byte is not 0"
+fi
+
+# --- bad scores: name | expected line | expected words | the change to the good score (sed)
+while IFS='|' read -r name line words change; do
+  [ -z "$name" ] && continue
+  printf '%s\n' "$good" | sed "$change" > "$work/bad.score"
+  rm -f "$work/bad.xm"
+  if "$tool" "$work/bad.score" "$work/bad.xm" 2> "$work/bad.err"; then
+    fail "$name: accepted"
+    continue
+  fi
+  [ -e "$work/bad.xm" ] && fail "$name: left a module behind"
+  grep -qF "$work/bad.score:$line: $words" "$work/bad.err" || fail "$name: said '$(cat "$work/bad.err")', wanted line $line: $words"
+done <<'CASES'
+unknown setting|5|unknown instrument setting 'wobble'|5s/.*/  wobble 3/
+short track|18|this track has 3 rows, its pattern 4|18s/===//
+unknown phrase|19|no phrase named 'beat'|19s/.*/  2: *beat/
+F00|19|F00 stops some players|19s/A04/F00/
+two-nibble slide|19|a volume slide takes one nibble only|19s/A04/A41/
+note before instrument|18|note C-5 comes before any @instrument|18s/@lead //
+unknown word|18|'D-9' is no note, rest, key-off or instrument|18s/E-5/D-9/
+volume above 64|18|volume 65 is above 64|18s/v32/v65/
+silent instrument|11|'kick' renders silence|14s/osc sine 1/osc sine 0/
+decay into the loop|3|'lead': attack, hold and decay must end before the loop starts|8s/0.05/0.15/
+pattern never played|21|pattern 'b' is never played|20a pattern b rows 4\nend
+instrument never played|11|instrument 'kick' is never played|19s/.*/  2: .4/
+bpm out of range|3|31 is outside|2a bpm 31
+block without end|17|this pattern has no 'end'|20,21d
+order names no pattern|21|the order names 'c'|21s/$/ c/
+module name too long|1|the module name has more than 20 characters|1s/probe/a name much too long for it/
+unclosed quote|3|this quoted text is never closed|3s/"Lead"/"Lead/
+bad number|4|'C-9' is no note like C-4 or F#2|4s/C-5/C-9/
+CASES
+exit $status

@@ -1,0 +1,263 @@
+// Reads a score file: module settings, instrument blocks, phrases, patterns and the order.
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "instrument_parse.h"
+#include "parse.h"
+
+std::string score_path;
+
+void score_error(int32_t line, const std::string& message) {
+    std::fprintf(stderr, "%s:%d: %s\n", score_path.c_str(), static_cast<int>(line), message.c_str());
+    std::exit(1);
+}
+
+std::vector<source_token> split_line(const std::string& text, int32_t line) {
+    std::vector<source_token> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '#') break;
+        if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+        if (c == '"') {
+            const size_t close = text.find('"', i + 1);
+            if (close == std::string::npos) score_error(line, "this quoted text is never closed");
+            words.push_back({text.substr(i + 1, close - i - 1), line, true});
+            i = close + 1;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        words.push_back({text.substr(i, j - i), line, false});
+        i = j;
+    }
+    return words;
+}
+
+double token_number(const source_token& token, double low, double high) {
+    char* end = nullptr;
+    const double value = std::strtod(token.text.c_str(), &end);
+    if (token.text.empty() || end == nullptr || *end != '\0' || !std::isfinite(value))
+        score_error(token.line, "'" + token.text + "' is not a number");
+    if (value < low || value > high)
+        score_error(token.line, token.text + " is outside " + std::to_string(low) + " .. " + std::to_string(high));
+    return value;
+}
+
+int32_t token_integer(const source_token& token, int32_t low, int32_t high) {
+    bool digits = !token.text.empty();
+    for (size_t i = 0; i < token.text.size(); ++i) {
+        const bool sign = i == 0 && token.text[i] == '-' && token.text.size() > 1;
+        if (!sign && !std::isdigit(static_cast<unsigned char>(token.text[i]))) digits = false;
+    }
+    if (!digits || token.text.size() > 9) score_error(token.line, "'" + token.text + "' is not a whole number");
+    const int32_t value = std::stoi(token.text);
+    if (value < low || value > high)
+        score_error(token.line, token.text + " is outside " + std::to_string(low) + " .. " + std::to_string(high));
+    return value;
+}
+
+int32_t note_from_text(const std::string& text) {
+    if (text.size() != 3 || text[0] < 'A' || text[0] > 'G' || (text[1] != '-' && text[1] != '#') || !std::isdigit(static_cast<unsigned char>(text[2])))
+        return 0;
+    const int32_t steps[] = {9, 11, 0, 2, 4, 5, 7};   // A B C D E F G above C
+    const int32_t semitone = steps[text[0] - 'A'] + (text[1] == '#' ? 1 : 0);
+    if (text[1] == '#' && (text[0] == 'E' || text[0] == 'B')) return 0;
+    const int32_t octave = text[2] - '0';
+    if (octave > 7) return 0;
+    return octave * 12 + semitone + 1;
+}
+
+// The reader's place in the score: which block is open and what it has gathered so far.
+struct score_reader {
+    score_data score;
+    std::vector<phrase_def> phrases;
+    std::vector<std::vector<source_token>> tracks;  // per channel, of the open pattern
+    std::vector<bool> track_given;
+    std::string block;                               // "", instrument, phrase or pattern
+    int32_t block_line = 0;
+    std::vector<std::string> order_names;
+    std::vector<source_token> order_tokens;
+    std::vector<bool> pattern_played;
+    bool channels_fixed = false;
+};
+
+static bool is_name(const std::string& text) {
+    if (text.empty() || !std::islower(static_cast<unsigned char>(text[0]))) return false;
+    for (char c : text) {
+        if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_') return false;
+    }
+    return true;
+}
+
+static void check_arguments(const std::vector<source_token>& words, size_t count) {
+    if (words.size() != count)
+        score_error(words[0].line, "'" + words[0].text + "' takes " + std::to_string(count - 1) + " value(s)");
+}
+
+static int32_t pattern_index(const score_reader& reader, const std::string& name) {
+    for (size_t i = 0; i < reader.score.patterns.size(); ++i) {
+        if (reader.score.patterns[i].name == name) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+static void begin_pattern(score_reader& reader, const std::vector<source_token>& words) {
+    if (words.size() < 2 || !is_name(words[1].text)) score_error(words[0].line, "pattern needs a lower-case name");
+    if (pattern_index(reader, words[1].text) >= 0) score_error(words[0].line, "a pattern '" + words[1].text + "' exists already");
+    pattern_data pattern;
+    pattern.name = words[1].text;
+    pattern.line = words[0].line;
+    pattern.cells.assign(static_cast<size_t>(pattern.rows * reader.score.channels), cell{});
+    for (size_t i = 2; i < words.size(); i += 2) {
+        if (i + 1 >= words.size()) score_error(words[i].line, "'" + words[i].text + "' needs a value");
+        if (words[i].text == "rows") {
+            pattern.rows = token_integer(words[i + 1], 1, 256);
+            pattern.cells.assign(static_cast<size_t>(pattern.rows * reader.score.channels), cell{});
+        } else if (words[i].text == "like") {
+            const int32_t base = pattern_index(reader, words[i + 1].text);
+            if (base < 0) score_error(words[i].line, "no pattern named '" + words[i + 1].text + "' to start from");
+            const pattern_data& from = reader.score.patterns[static_cast<size_t>(base)];
+            pattern.rows = from.rows;
+            pattern.cells = from.cells;
+        } else {
+            score_error(words[i].line, "a pattern takes 'rows N' and 'like NAME', not '" + words[i].text + "'");
+        }
+    }
+    reader.score.patterns.push_back(pattern);
+    reader.tracks.assign(static_cast<size_t>(reader.score.channels), {});
+    reader.track_given.assign(static_cast<size_t>(reader.score.channels), false);
+    reader.channels_fixed = true;
+}
+
+static void end_pattern(score_reader& reader) {
+    pattern_data& pattern = reader.score.patterns.back();
+    const size_t channels = static_cast<size_t>(reader.score.channels);
+    for (size_t channel = 0; channel < channels; ++channel) {
+        if (!reader.track_given[channel]) continue;
+        const std::vector<cell> column = expand_track(reader.tracks[channel], pattern.rows, reader.score, reader.phrases, reader.block_line);
+        for (size_t row = 0; row < column.size(); ++row) pattern.cells[row * channels + channel] = column[row];
+    }
+}
+
+// "3: C-4 . E-4 ..." inside a pattern; several lines for one channel join up.
+static void add_track_line(score_reader& reader, const std::vector<source_token>& words) {
+    const std::string& head = words[0].text;
+    if (head.size() < 2 || head.back() != ':') score_error(words[0].line, "a pattern line starts with a channel number and a colon, like '3:'");
+    const int32_t channel = token_integer({head.substr(0, head.size() - 1), words[0].line, false}, 1, reader.score.channels);
+    reader.track_given[static_cast<size_t>(channel) - 1] = true;
+    std::vector<source_token>& track = reader.tracks[static_cast<size_t>(channel) - 1];
+    const std::vector<source_token> row_words = split_brackets({words.begin() + 1, words.end()});
+    track.insert(track.end(), row_words.begin(), row_words.end());
+}
+
+static void read_setting(score_reader& reader, const std::vector<source_token>& words) {
+    const std::string& key = words[0].text;
+    score_data& score = reader.score;
+    if (key == "module") {
+        check_arguments(words, 2);
+        if (words[1].text.size() > 20) score_error(words[1].line, "the module name has more than 20 characters");
+        score.module_name = words[1].text;
+    } else if (key == "channels") {
+        check_arguments(words, 2);
+        if (reader.channels_fixed) score_error(words[0].line, "channels must be set before the first pattern");
+        score.channels = token_integer(words[1], 2, 32);
+        if (score.channels % 2 != 0) score_error(words[1].line, "the channel count must be even");
+    } else if (key == "speed") {
+        check_arguments(words, 2);
+        score.speed = token_integer(words[1], 1, 31);
+    } else if (key == "bpm") {
+        check_arguments(words, 2);
+        score.bpm = token_integer(words[1], 32, 255);
+    } else if (key == "order") {
+        if (words.size() < 2) score_error(words[0].line, "order lists pattern names");
+        reader.order_tokens.insert(reader.order_tokens.end(), words.begin() + 1, words.end());
+    } else {
+        score_error(words[0].line, "unknown setting '" + key + "'");
+    }
+}
+
+static void begin_block(score_reader& reader, const std::vector<source_token>& words) {
+    const std::string& key = words[0].text;
+    reader.block = key;
+    reader.block_line = words[0].line;
+    if (key == "instrument") {
+        begin_instrument(reader.score, words);
+    } else if (key == "phrase") {
+        check_arguments(words, 2);
+        if (!is_name(words[1].text)) score_error(words[1].line, "a phrase needs a lower-case name");
+        for (const phrase_def& phrase : reader.phrases) {
+            if (phrase.name == words[1].text) score_error(words[1].line, "a phrase '" + words[1].text + "' exists already");
+        }
+        reader.phrases.push_back({words[1].text, {}, words[0].line});
+    } else {
+        begin_pattern(reader, words);
+    }
+}
+
+static void read_line(score_reader& reader, const std::vector<source_token>& words) {
+    const std::string& key = words[0].text;
+    if (reader.block.empty()) {
+        if (key == "instrument" || key == "phrase" || key == "pattern") begin_block(reader, words);
+        else if (key == "end") score_error(words[0].line, "'end' closes nothing");
+        else read_setting(reader, words);
+        return;
+    }
+    if (key == "end") {
+        check_arguments(words, 1);
+        if (reader.block == "pattern") end_pattern(reader);
+        if (reader.block == "instrument") end_instrument(reader.score.instruments.back());
+        reader.block.clear();
+    } else if (reader.block == "instrument") {
+        read_instrument_line(reader.score.instruments.back(), words);
+    } else if (reader.block == "phrase") {
+        std::vector<source_token>& tokens = reader.phrases.back().tokens;
+        const std::vector<source_token> row_words = split_brackets(words);
+        tokens.insert(tokens.end(), row_words.begin(), row_words.end());
+    } else {
+        add_track_line(reader, words);
+    }
+}
+
+static void finish_order(score_reader& reader) {
+    score_data& score = reader.score;
+    std::vector<bool> played(score.patterns.size(), false);
+    for (const source_token& token : reader.order_tokens) {
+        const int32_t index = pattern_index(reader, token.text);
+        if (index < 0) score_error(token.line, "the order names '" + token.text + "', which is no pattern");
+        score.order.push_back(index);
+        played[static_cast<size_t>(index)] = true;
+    }
+    if (score.order.empty()) score_error(1, "the score has no order line");
+    if (score.order.size() > 256) score_error(reader.order_tokens.back().line, "the order has more than 256 entries");
+    for (size_t i = 0; i < played.size(); ++i) {
+        if (!played[i]) score_error(score.patterns[i].line, "pattern '" + score.patterns[i].name + "' is never played");
+    }
+}
+
+score_data read_score(const std::string& path) {
+    score_path = path;
+    std::ifstream in(path);
+    if (!in) score_error(1, "cannot read the score");
+    score_reader reader;
+    std::string text;
+    int32_t line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        const std::vector<source_token> words = split_line(text, line);
+        if (!words.empty()) read_line(reader, words);
+    }
+    if (!reader.block.empty()) score_error(reader.block_line, "this " + reader.block + " has no 'end'");
+    if (reader.score.module_name.empty()) score_error(1, "the score names no module (module \"NAME\")");
+    if (reader.score.instruments.empty()) score_error(1, "the score has no instrument");
+    if (reader.score.patterns.size() > 256) score_error(reader.score.patterns[256].line, "more than 256 patterns");
+    if (reader.score.instruments.size() > 128) score_error(reader.score.instruments[128].line, "more than 128 instruments");
+    finish_order(reader);
+    check_instruments_used(reader.score);
+    return reader.score;
+}
