@@ -78,7 +78,7 @@ def release_title(title, kind, trainers, docs, saver):
 
 
 def make_releases(rng):
-    """Releases per active group: (day, title text, points), in date order."""
+    """Releases per active group: (day, title text, points, kind), in date order."""
     first_taken = set()
     releases = {}
     for rank, group in enumerate(ACTIVE):
@@ -88,22 +88,26 @@ def make_releases(rng):
         if rank == 0:
             titles[len(titles) // 2] = BRACKET_TITLE
         items = []
+        own = []      # the group's own first and later releases so far; only those get fixes
         for day, title in zip(days, titles):
             roll = rng.random()
             if roll < 0.08:
                 kind = "preview"
-            elif roll < 0.14:
+            elif roll < 0.14 and own:
                 kind = "fix"
+                title = rng.choice(own)
             elif title not in first_taken and rng.random() < 0.75 - rank * 0.012:
                 kind = "first"
                 first_taken.add(title)
             else:
                 kind = "later"
+            if kind in ("first", "later"):
+                own.append(title)
             trainers = rng.choice([0, 0, 1, 2, 3, 4, 5, 6, 8]) if kind in ("first", "later") else 0
             docs = 1 if kind in ("first", "later") and rng.random() < 0.35 else 0
             saver = 1 if kind in ("first", "later") and rng.random() < 0.2 else 0
             items.append((day, release_title(title, kind, trainers, docs, saver),
-                          release_points(kind, trainers, docs, saver)))
+                          release_points(kind, trainers, docs, saver), kind))
         releases[group] = items
     return releases
 
@@ -129,7 +133,7 @@ def make_issue_figures(seed=25):
     rng = random.Random(seed)
     releases = make_releases(rng)
     old_names = alltime_names()
-    month = {g: sum(p for _, _, p in releases[g]) for g in ACTIVE}
+    month = {g: sum(item[2] for item in releases[g]) for g in ACTIVE}
     month_count = {g: len(releases[g]) for g in ACTIVE}
     everyone = ACTIVE + YEAR_ONLY + old_names
     # A group's usual monthly form: this month's points for the active groups, a smaller
@@ -141,7 +145,7 @@ def make_issue_figures(seed=25):
         form[g] = rng.randint(30, 320)
     august = {g: 0 for g in everyone}
     august_count = {g: 0 for g in everyone}
-    newcomers = {ACTIVE[2], ACTIVE[17], ACTIVE[23], ACTIVE[32]}
+    newcomers = {"Tallowmere", "Gravelmouth", "Marrowkeep", "Umberlight"}
     for g in [a for a in ACTIVE if a not in newcomers] + YEAR_ONLY[:6]:
         august[g] = int(form[g] * rng.uniform(0.7, 1.3))
         august_count[g] = max(2, august[g] // rng.randint(19, 25))
@@ -161,6 +165,8 @@ def make_issue_figures(seed=25):
         months = rng.randint(1, 15) if g not in newcomers or g == "Gravelmouth" else 0
         if g in ACTIVE[:12]:
             months = rng.randint(10, 15)
+        if g in newcomers and g != "Gravelmouth":
+            months = 0
         points = [int(form[g] * rng.uniform(0.4, 1.2)) for _ in range(months)]
         early[g] = sum(points)
         early_count[g] = sum(max(1, p // rng.randint(18, 26)) for p in points)

@@ -3,6 +3,7 @@
 from block_letters import picture
 from chart_data import standings, movement, MONTH, YEAR
 from group_notes import GROUPS
+from group_quotes import QUOTES
 from layout import PAD, fit, justify, leader
 
 COLOURS = ["<CYAN>", "<PURPLE>", "<YELLOW>", "<GREEN>", "<RED>", "<BLUE>"]
@@ -17,7 +18,7 @@ def in_words(n):
 
 def release_rows(items):
     rows = ["   Date       Release" + " " * 46 + "Points", "   " + "\u2500" * 70]
-    for day, title, points in items:
+    for day, title, points, _ in items:
         rows.append("   %02d.%s.%s   %s" % (day, MONTH, YEAR, leader(title, "%4d" % points, 59)))
     rows.append("   " + "\u2500" * 70)
     return rows
@@ -37,8 +38,8 @@ def movement_sentence(group, move, position):
 
 
 def best_sentence(items):
-    day, title, points = max(items, key=lambda item: (item[2], -item[0]))
-    firsts = sum(1 for _, _, p in items if p >= 30)
+    day, title, points, _ = max(items, key=lambda item: (item[2], -item[0]))
+    firsts = sum(1 for item in items if item[3] == "first")
     text = "Their best release was %s on the %d%s with %d points" % (
         title, day, "th" if 10 <= day % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(day % 10, "th"),
         points)
@@ -49,6 +50,20 @@ def best_sentence(items):
     return text
 
 
+def extras_sentence(items):
+    trained = sum(1 for item in items if "+" in item[1] and item[1].split("+")[-1][:1].isdigit())
+    with_docs = sum(1 for item in items if "+" in item[1] and "D" in item[1].split("+")[-1])
+    if trained == len(items):
+        text = "Every release had a trainer"
+    elif trained == 0:
+        text = "None of their releases had a trainer"
+    else:
+        text = "%s of them had a trainer" % in_words(trained).capitalize()
+    if with_docs == 0:
+        return text + ", and none came with docs."
+    return text + ", and %s came with docs." % in_words(with_docs)
+
+
 def group_block(index, group, f, move, position, extra_note):
     members, board, note = GROUPS[group]
     items = f["releases"][group]
@@ -56,11 +71,14 @@ def group_block(index, group, f, move, position, extra_note):
     lines = ["<H6>", COLOURS[index % len(COLOURS)]] + picture(group) + ["<WHITE>"]
     lines += release_rows(items)
     lines += ["<YELLOW>", "   " + leader("%s in September: %d releases" % (group, len(items)), "%d points" % total, 70)]
-    lines += ["<GREY>", "   Members: " + members, "   Home board: " + board, "<WHITE>"]
-    text = note + " " + best_sentence(items) + " " + movement_sentence(group, move, position)
+    team = "   Members: %s  \u00b7  Home board: %s" % (members, board)
+    assert len(team) <= 79, team
+    lines += ["<GREY>", team, "<WHITE>"]
+    text = " ".join([note, best_sentence(items), extras_sentence(items), movement_sentence(group, move, position)])
     if extra_note:
         text += " " + extra_note
-    lines += justify(text) + [PAD]
+    who, said = QUOTES[group]
+    lines += justify(text) + ["<GREEN>", '   %s: "%s"' % (who, said), "", PAD]
     return lines
 
 

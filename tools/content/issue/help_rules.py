@@ -2,6 +2,7 @@
 
 from block_letters import picture
 from layout import PAD, fit, justify
+from rules_text import RULES
 
 HELP = [
     ("Choosing a section",
@@ -40,64 +41,6 @@ def interface_help(f):
         lines += ["<GREEN>", " \u25a0 " + caption, "<BLUE>"] + justify(text)
     lines += [PAD, "<H7>"]
     return fit(lines, 92, "interface help")
-
-
-RULES = [
-    ("What the chart counts", [
-        "The chart counts releases of games for our machine that were spread on at least two "
-        "public boards during the month. A release that appears on one board only is not counted "
-        "until it reaches a second one.",
-        "A release belongs to the group named in its intro or its info file. Releases made by two "
-        "groups together are scored for both, each receiving the full points.",
-        "Demos, music disks, utilities and magazines are not counted. They have charts of their own "
-        "and they deserve them.",
-    ]),
-    ("How a release is scored", [
-        "The first release of a game scores 30 points. The first release is the one whose upload to "
-        "a public board has the earliest time in that board's log.",
-        "Every later release of the same game scores 10 points, whatever it adds.",
-        "A preview, a release of a game that is not finished and is marked as such by its makers, "
-        "scores 12 points.",
-        "A fix, a new version of a group's own release that repairs a fault, scores 6 points. A fix "
-        "of another group's release scores as a later release.",
-        "Each trainer option adds 2 points to a first or later release. An option that does not "
-        "work adds nothing, and a trainer with a broken option costs the release its trainer "
-        "points altogether.",
-        "Docs add 4 points, and a high-score saver adds 3 points, to a first or later release.",
-    ]),
-    ("Release lists", [
-        "Every group sends its release list by the fifth of the following month. A list names each "
-        "release with its date, its title and the boards where it was first spread.",
-        "Lists that arrive late go into the next issue. Points are never lost by a late list, only "
-        "delayed.",
-        "The chart staff check every list against the upload logs of at least two boards.",
-    ]),
-    ("Disputes", [
-        "A group that disagrees with its points or with a first release writes to the chart staff "
-        "before the next deadline, naming the releases and the boards concerned.",
-        "The upload logs of the boards decide. Where the logs disagree, the log of the board that "
-        "received the release first decides.",
-        "The staff's answer is final for the issue it concerns. Corrections are printed in the "
-        "next issue and the figures of every table are changed to match.",
-    ]),
-    ("The tables", [
-        "The monthly chart ranks the groups by their points of the month. Where two groups have "
-        "the same points, the one with fewer releases ranks higher; where those are equal too, "
-        "the names decide in alphabetical order.",
-        "The yearly chart adds the monthly points from January to the month of the issue. The "
-        "all-time chart adds every month since October 2006.",
-        "The move beside each group compares its place with its place in the previous issue. A "
-        "group that was not in the previous table is marked as new.",
-    ]),
-    ("Conduct", [
-        "The chart is kept by people who do it for fun. Be polite to them, and be polite to each "
-        "other in the messages you send.",
-        "Groups that threaten the staff or the sysops of the boards are left out of the chart for "
-        "three months.",
-        "Releases that carry a virus, delete files or damage disks are not counted, and the group "
-        "loses the points of that whole month.",
-    ]),
-]
 
 
 def rules(f):

@@ -2,6 +2,7 @@
 
 WIDTH = 79
 PAD = object()   # a place where the fitter may put blank lines to reach a section's length
+padding = {}     # per section name, the blank lines the fitter added
 
 
 def justify(text, width=WIDTH):
@@ -62,6 +63,7 @@ def fit(lines, target, name):
     missing = target - 1 - len(body)
     if missing < 0 or (missing > 0 and not places):
         raise SystemExit("%s: %d lines, wanted %d" % (name, len(body) + 1, target))
+    padding[name] = (missing, len(places))
     out, place = [], 0
     for line in lines:
         if line is PAD:

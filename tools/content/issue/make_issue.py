@@ -9,6 +9,7 @@ sys.dont_write_bytecode = True  # keep the source folder free of caches
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import layout  # noqa: E402
 from chart_data import make_issue_figures  # noqa: E402
 from chart_pages import monthly_chart, yearly_chart, alltime_chart  # noqa: E402
 from group_stats import group_release_stats  # noqa: E402
@@ -36,7 +37,9 @@ def main():
         lines = build(figures)
         with open(os.path.join(out_dir, name + ".txt"), "w", encoding="utf-8") as out:
             out.write("\n".join(lines) + "\n")
-        print("%s: %d lines, longest %d" % (name, len(lines), max(len(l) for l in lines)))
+        _, (added, places) = layout.padding.popitem()
+        print("%s: %d lines, longest %d, %d blank lines added in %d places"
+              % (name, len(lines), max(len(l) for l in lines), added, places))
 
 
 if __name__ == "__main__":
