@@ -143,7 +143,9 @@ def scale2x(img):
     return out
 
 
-LUMA = sorted((0.2126 * r + 0.7152 * g + 0.0722 * b, v) for v, (r, g, b) in enumerate(PALETTE))
+# Greys only: entry 6 has a warm tint that would colour the edges of every letter.
+LUMA = sorted((0.2126 * r + 0.7152 * g + 0.0722 * b, v) for v, (r, g, b) in enumerate(PALETTE) if v != 6)
+GAMMA = float(__import__("os").environ.get("FONT_GAMMA", "0.45"))
 
 
 def nearest_value(level):
@@ -161,7 +163,7 @@ def shade(cell):
                 out[y][x] = 7
                 continue
             covered = sum(big[4 * y + j][4 * x + i] for j in range(4) for i in range(4))
-            out[y][x] = nearest_value(252 * covered / 16)
+            out[y][x] = nearest_value(252 * (covered / 16) ** GAMMA)
     return out
 
 
