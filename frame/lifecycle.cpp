@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "controls/menu.h"
+#include "controls/status_panel.h"
+#include "controls/ticker.h"
 #include "frame/tunes.h"
 #include "gfx/frame_buffer.h"
 #include "platform/platform.h"
@@ -28,6 +31,7 @@ void start_up_before_window() {
     assign_tune_texts();
     assign_section_names();
     set_tune_module_sizes();
+    ticker_text = std::string(101, ' ');
     build_content();
 }
 
@@ -39,6 +43,7 @@ int32_t open_window() {
     }
     sleep_ms(5);
     window_set_wheel(1, 0);
+    wheel_seen = window_wheel();
     sleep_ms(5);
     return 1;
 }
@@ -91,6 +96,10 @@ bool reader_should_end() {
 void run_reader_frame() {
     rule_phase += 14;
     copy_background();
+    draw_selection_highlights();
+    update_ticker();
+    draw_status_panel();
+    update_mouse_menu();
     window_update(frame_buffer);
     sleep_ms(1);
 }
