@@ -4,6 +4,7 @@
 #include <xmp.h>
 
 #include <cstddef>
+#include <set>
 
 xm_probe_facts probe_xm(const uint8_t* image, int32_t length) {
     xm_probe_facts facts;
@@ -19,6 +20,8 @@ xm_probe_facts probe_xm(const uint8_t* image, int32_t length) {
         facts.instruments = info.mod->ins;
         facts.samples = info.mod->smp;
         facts.orders = info.mod->len;
+        std::set<int32_t> played(info.mod->xxo, info.mod->xxo + info.mod->len);
+        facts.patterns_played = static_cast<int32_t>(played.size());
         xmp_release_module(context);
     }
     xmp_free_context(context);

@@ -10,7 +10,8 @@ struct xm_probe_facts {
     int32_t pass_ms = 0;          // length of one pass through the order list before it loops
     int32_t restart = 0;          // restart position of the order list
     int32_t channels = 0;
-    int32_t patterns = 0;
+    int32_t patterns = 0;          // as the player counts them, with the blank one it adds
+    int32_t patterns_played = 0;   // distinct patterns the order list plays
     int32_t instruments = 0;
     int32_t samples = 0;
     int32_t orders = 0;           // song length in order entries

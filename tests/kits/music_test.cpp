@@ -44,7 +44,7 @@ TEST(Music, EveryModuleLoadsFromMemoryAsAFullPieceThatLoopsToItsStart) {
         EXPECT_GE(facts.pass_ms, 90000) << m.name;
         EXPECT_EQ(facts.restart, 0) << m.name;
         EXPECT_GE(facts.channels, 8) << m.name;
-        EXPECT_GE(facts.patterns, 12) << m.name;
+        EXPECT_GE(facts.patterns_played, 12) << m.name;
         EXPECT_GE(facts.instruments, 6) << m.name;
     }
 }

@@ -8,6 +8,7 @@
 // What a track carries from one word to the next while it is expanded.
 struct track_state {
     int32_t instrument = 0;       // 1-based, 0 before the first @name
+    int32_t volume = -1;          // volume for notes without their own, from @name:vNN; -1 = the sample's
     int32_t depth = 0;            // phrase and group nesting, to stop runaway recursion
 };
 
@@ -94,6 +95,7 @@ static cell row_cell(const source_token& token, int32_t transpose, const score_d
         if (played < 1 || played > 96) score_error(token.line, "note " + head + " moved by " + std::to_string(transpose) + " leaves C-0 .. B-7");
         out.note = static_cast<uint8_t>(played);
         out.instrument = static_cast<uint8_t>(state.instrument);
+        if (state.volume >= 0) out.volume = static_cast<uint8_t>(0x10 + state.volume);
     } else if (head == "===") {
         out.note = 97;
     } else if (head != "-") {
@@ -105,6 +107,19 @@ static cell row_cell(const source_token& token, int32_t transpose, const score_d
     for (size_t i = 1; i < parts.size(); ++i) apply_attribute(token, parts[i], score, out);
     if (head == "-" && parts.size() == 1) score_error(token.line, "'-' needs an attribute such as -:A04; a plain rest is '.'");
     return out;
+}
+
+// "@name" chooses the instrument of the notes that follow; "@name:v24" also their volume.
+static void choose_instrument(const source_token& token, const score_data& score, track_state& state) {
+    const std::vector<std::string> parts = split_colons(token.text.substr(1));
+    state.instrument = instrument_index(score, parts[0]);
+    if (state.instrument == 0) score_error(token.line, "no instrument named '" + parts[0] + "'");
+    state.volume = -1;
+    if (parts.size() == 1) return;
+    cell probe;
+    if (parts.size() != 2 || parts[1][0] != 'v') score_error(token.line, "write @name or @name:vNN, not '" + token.text + "'");
+    apply_attribute(token, parts[1], score, probe);
+    state.volume = probe.volume - 0x10;
 }
 
 // "x4" at position `at` of text, or 1 when the text ends there.
@@ -167,8 +182,7 @@ static void expand_words(const std::vector<source_token>& tokens, size_t begin, 
         } else if (token.text[0] == '*') {
             expand_phrase(token, transpose, score, phrases, state, out);
         } else if (token.text[0] == '@') {
-            state.instrument = instrument_index(score, token.text.substr(1));
-            if (state.instrument == 0) score_error(token.line, "no instrument named '" + token.text.substr(1) + "'");
+            choose_instrument(token, score, state);
         } else if (token.text[0] == '.') {
             const int32_t rests = token.text.size() == 1 ? 1 : token_integer({token.text.substr(1), token.line, false}, 1, 256);
             out.insert(out.end(), static_cast<size_t>(rests), cell{});
