@@ -39,11 +39,12 @@ static bool write_arrays(const std::string& source, const std::string& dir, cons
     return header.good() && code.good();
 }
 
-// All glyphs 32..255 in 8 rows of 28 cells, each pixel shown 3 x 3, cells 1 pixel apart on grey.
+// All glyphs 32..255 in 14 rows of 16 cells (a row per high hex digit, from 0x20), each pixel
+// shown 3 x 3, cells 1 pixel apart on grey.
 static bool write_sample(const std::string& path, const font_source& font) {
-    constexpr int32_t scale = 3, per_row = 28, pitch = cell_width + 1, line_pitch = cell_height + 1;
+    constexpr int32_t scale = 3, per_row = 16, pitch = cell_width + 1, line_pitch = cell_height + 1;
     const int32_t width = (per_row * pitch + 1) * scale;
-    const int32_t height = (8 * line_pitch + 1) * scale;
+    const int32_t height = (14 * line_pitch + 1) * scale;
     std::string pixels(static_cast<size_t>(width * height * 3), static_cast<char>(40));
     for (int32_t code = first_code; code <= last_code; ++code) {
         const int32_t cx = 1 + ((code - first_code) % per_row) * pitch;
