@@ -25,8 +25,13 @@ HELP = [
      "The panel shows the issue, the section you are reading, the tune that plays and the time of "
      "day from the clock of your computer."),
     ("Leaving the magazine",
-     "Press Escape or the quit button. The magazine ends at once and returns you to the desktop. "
-     "It writes nothing and keeps nothing, so the next time you start it everything is as new."),
+     "Press Escape or the quit button. The magazine ends at once and you are back at the desktop. "
+     "It writes nothing and keeps nothing."),
+    ("Keys at a glance",
+     "Cursor up and cursor down scroll the page. Cursor left and cursor right change the speed "
+     "of the ticker. Escape leaves the magazine. Everything else is done with the mouse."),
+    ("Short sections",
+     "Sections that fit on the page, such as the Group Of The Year, do not scroll."),
     ("The intro",
      "The intro plays when the magazine starts. Press Escape or the left mouse button to go on to "
      "the reader. Some people say there is more to the intro than meets the eye."),

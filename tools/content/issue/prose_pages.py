@@ -2,7 +2,7 @@
 
 from block_letters import picture
 from chart_data import standings
-from layout import PAD, fit, opening, paragraphs
+from layout import PAD, fit, justify, opening, paragraphs
 
 
 def monthly_overview(f):
@@ -104,9 +104,10 @@ def yearly_overview(f):
         "The most surprising entry of the year is Tallowmere, who reached the yearly table in a "
         "single month. They cannot catch the leaders this year, but if they keep their pace they "
         "will be in the top twenty by December.",
-        "Between them the sixty-six groups have %d scored releases this year, and %d points. If "
-        "the last quarter is as busy as September was, 2008 will end as the busiest year the "
-        "chart has counted, well ahead of 2007."
+        "Between them the sixty-six groups have %d scored releases this year, and %d points. That "
+        "is fewer than in the same months of last year, when a handful of big groups released at a "
+        "pace nobody has matched since, but more groups take part every month, and September was "
+        "the busiest month of 2008 so far."
         % (sum(f["year_count"][g] for g in order), sum(f["year"][g] for g in order)),
         "We will print the final yearly chart in the January issue, together with the group of the "
         "year chosen by the staff.")
@@ -128,15 +129,19 @@ def group_of_the_year(f):
 
 
 def interview(f):
-    lines = opening("<H7>", "<YELLOW>", "              \u25a0 The Monthly Interview \u00b7 Crumpet of Quillmarsh \u25a0")[:-1]
-    lines += ["<GREEN>", " Questions by Tuppence are green,", "<BLUE>", " answers by Crumpet are blue.",
-              "<GREEN>",
-              " Hello Crumpet, and congratulations. How does it feel to be group of the month",
-              " again?",
-              "<BLUE>",
-              " Tired, mostly. September was a long month. But it is nice, of course. We do",
-              " not do it for the chart, but we all read it on the first day.",
-              "<GREEN>",
-              " How did Quillmarsh start?"]
+    title = "          \u25a0 The Monthly Interview \u00b7 Crumpet of Quillmarsh \u25a0"
+    lines = opening("<H7>", "<YELLOW>", title)[:-1]
+    lines += ["<GREEN>", " Questions by Tuppence are printed in green,",
+              "<BLUE>", " answers by Crumpet in blue.", "<GREEN>"]
+    exchange = [
+        ("Crumpet, congratulations: group of the month again. How does it feel?",
+         "Tired, mostly, but it is nice. We do not do it for the chart, but we all read it on the "
+         "first day, and Fenwick reads it twice."),
+        ("Seventeen first releases in one month. What is the secret?",
+         "There is no secret. We answer the phone, we test everything, and nobody in the group "
+         "sleeps much in the week a big game comes out."),
+    ]
+    for i, (question, answer) in enumerate(exchange):
+        lines += (["<GREEN>"] if i else []) + justify(question) + ["<BLUE>"] + justify(answer)
     lines += [PAD, "<H7>"]
     return fit(lines, 22, "interview")

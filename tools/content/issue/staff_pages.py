@@ -2,6 +2,7 @@
 
 from block_letters import picture
 from chart_data import standings
+from editorial_text import BOARDS, CLOSING, GUIDE, LETTER, LETTERS, LOOKING_BACK, NEWS, TUNE_NOTES
 from layout import PAD, fit, justify, opening, paragraphs
 
 # The four reader tunes as the status panel names them.
@@ -27,100 +28,134 @@ def welcome_frame():
 TITLE_RULE = " " + ("\u2591\u2592\u2593\u2588\u2593\u2592" * 14)[:81]
 
 
+def caption(text):
+    """A heading of the editorial: a red fading rule, then the text in yellow."""
+    return ["", "<H3>", "<YELLOW>", " " * ((79 - len(text) - 4) // 2) + "\u25a0 " + text + " \u25a0", "<WHITE>", ""]
+
+
 def editorial(f):
     order = standings(f["month"], f["month_count"])
     lines = ["", "<H13>", "<CYAN>"] + picture("VELLORIX") + [TITLE_RULE, "<H13>", "<YELLOW>"]
     lines += welcome_frame() + ["<WHITE>", ""]
-    lines += paragraphs(
-        "Welcome to issue 25 of THE VELLORIX, the monthly chart of our little scene. Twenty-five "
-        "issues: when we started two years ago with a text file and a borrowed intro, none of us "
-        "thought we would get this far. Thank you to everyone who sent us release lists, "
-        "corrections, complaints and the occasional cake.",
-        "This issue covers the releases of September 2008. It was a busy month: %d releases by "
-        "thirty-five groups were scored, and three groups appear in the chart for the first time. "
-        "%s are group of the month once more, and you can read about them in the Group Of The "
-        "Month page and in this month's interview with Crumpet." % (sum(f["month_count"].values()), order[0]),
-        "A few things have changed behind the scenes. The chart is now kept by Bramblecat alone, "
-        "since Loamwise has left the staff to spend more time on his own group. We thank him for "
-        "two years of counting points at three in the morning. Bramblecat asks every group to send "
-        "its release list by the fifth of the month; lists that arrive later go into the next issue.",
-        "The reader itself is new as well. Quodlibet rewrote most of it over the summer, so the "
-        "pages scroll smoothly now, the menu remembers nothing it should not, and the ticker at the "
-        "bottom can be slowed down, stopped or turned round with the cursor keys. The Interface "
-        "Help page explains every button.",
-        "We have also tidied the rules. Nothing about the scoring has changed, but the wording is "
-        "clearer and the section on disputes is new. Please read it before you send us an angry "
-        "message about a first release; most of those messages are answered there.",
-        "As always, THE VELLORIX is free. Spread it to every board you call, but spread it as it "
-        "is: do not add intros, do not pack it again and do not change a single line of it.",
-        "Enjoy the issue, and see you in November.")
-    lines += ["", "<H3>", "<YELLOW>", "                         \u25a0 The Music of This Issue \u25a0", "<WHITE>", ""]
-    notes = [
-        "The first tune plays when the reader starts. Saffron Jay wrote it on a rainy weekend "
-        "and says it is about the sound of rain on a shed roof, which explains the drums.",
-        "A slow waltz with a bass line that takes its time. Wobblefrog sent it with the note "
-        "that it should be played late at night, so we made it the second tune.",
-        "Lintel's tune is the longest of the four and the one the staff argued about most. "
-        "Half of us think the middle part is the best thing he has written.",
-        "Mothwing's shuffle is short and cheerful and loops without a seam. It is the tune to "
-        "read the rules to.",
-    ]
+    figures = {"releases": sum(f["month_count"].values()), "top": order[0]}
+    lines += paragraphs(*[text % figures if "%(" in text else text for text in LETTER])
+    lines += caption("News From the Scene")
+    for i, (title, text) in enumerate(NEWS):
+        lines += (["<GREEN>", " " + title, "<WHITE>"] + justify(text) + [""])
+    lines += caption("Letters")
+    for sender, letter, answer in LETTERS:
+        lines += ["<GREEN>", " " + sender + ":", "<BLUE>"] + justify(letter)
+        lines += ["<WHITE>"] + justify(answer) + [""]
+    lines += caption("In This Issue")
+    for name, what in GUIDE:
+        lines.append("   \u00b7 %-20s %s" % (name, what))
+    lines += caption("Twenty-Five Issues")
+    assert sum(f["alltime_count"].values()) > 12000
+    lines += paragraphs(*LOOKING_BACK)
+    lines += caption("The Music of This Issue")
     for i, (title, composer) in enumerate(TUNES):
         lines += ["<GREEN>", ' Tune %d: "%s" by %s' % (i + 1, title, composer), "<WHITE>"]
-        lines += justify(notes[i]) + [""]
-    lines += ["<H3>", "<YELLOW>", "                            \u25a0 Credits \u25a0", "<WHITE>"]
-    credits = [
-        ("Editor", "Ferrule", "the editorial, the overviews and the last word"),
-        ("Charts", "Bramblecat", "release lists, points and the tables"),
-        ("Code", "Quodlibet", "the reader and the intro"),
-        ("Graphics", "Marzipan", "the logo, the background and the buttons"),
-        ("Interviews", "Tuppence", "questions, questions, questions"),
-        ("Music", "Saffron Jay, Wobblefrog, Lintel, Mothwing", "the four reader tunes"),
-        ("Intro tune", "Quodlibet", "three voices, no mercy"),
-        ("Proofreading", "Ferrule and Tuppence", "every mistake you find is theirs"),
-    ]
-    for i, (role, who, what) in enumerate(credits):
-        lines += ["", "   %-14s %s" % (role, who), "   %-14s %s" % ("", what), ""]
-        if i + 1 < len(credits):
-            lines.append("<H3>")
-    lines += [PAD, "<H13>"]
+        lines += justify(TUNE_NOTES[i]) + [""]
+    lines += caption("Where to Find Us")
+    lines += justify("Release lists, letters and complaints reach us on any of these boards. "
+                     "Leave a message for Bramblecat, Ferrule or Tuppence.") + [""]
+    for board, sysop, number, hours in BOARDS:
+        lines.append("   %-17s %-9s %-16s %s" % (board, sysop, number, hours))
+    lines += caption("Credits")
+    for i, (role, who, what) in enumerate(CREDITS):
+        lines += ["   %-14s %s" % (role, who), "   %-14s %s" % ("", what)]
+        lines += ["", "<H3>", ""] if i + 1 < len(CREDITS) else []
+    lines += ["", "<WHITE>"] + paragraphs(*CLOSING) + [PAD, "<H13>"]
     return fit(lines, 264, "editorial")
 
 
+CREDITS = [
+    ("Editor", "Ferrule", "the editorial, the overviews and the last word"),
+    ("Charts", "Bramblecat", "release lists, points and the tables"),
+    ("Code", "Quodlibet", "the reader and the intro"),
+    ("Graphics", "Marzipan", "the logo, the background and the buttons"),
+    ("Interviews", "Tuppence", "questions, questions, questions"),
+    ("Music", "Saffron Jay, Wobblefrog, Lintel, Mothwing", "the four reader tunes"),
+    ("Intro tune", "Quodlibet", "three voices, no mercy"),
+    ("Proofreading", "Ferrule and Tuppence", "every mistake you find is theirs"),
+]
+
+
+# Dates from the chart's history, with the release each one belongs to.
 MILESTONES = [
-    ("14.10.06", "Quillmarsh", "Pillbox Pete +4, the first release ever scored"),
-    ("02.11.06", "Glintwick", "the first trainer with ten options"),
-    ("23.12.06", "Copper Heron", "the first release with a high-score saver"),
-    ("30.04.07", "Brassfinch", "the best single month so far, 61 releases"),
-    ("11.08.07", "Vexmoor", "the first dispute settled by upload logs"),
-    ("01.01.08", "Saltgrove", "a release at one minute past midnight"),
-    ("19.09.08", "Quillmarsh", "the release with the longest title in the chart"),
+    ("14.10.06", "Quillmarsh", "Pillbox Pete +4", "the first release ever scored"),
+    ("02.11.06", "Glintwick", "Castle Mildew +9", "the first nine-option trainer"),
+    ("23.12.06", "Copper Heron", "Sky Plumber +2H", "the first high-score saver"),
+    ("31.12.06", "Vexmoor", "Eelgrass +3D", "the last release of 2006"),
+    ("20.01.07", "Orrery Crew", "Goblin Tax Office +2", "the first joint release"),
+    ("17.02.07", "Mirefox", "Lantern Lake +D", "docs with a hand-drawn map"),
+    ("30.04.07", "Brassfinch", "Bellhop Panic +5", "three firsts in one day"),
+    ("11.08.07", "Vexmoor", "Cinder Alley +6", "the first dispute and its logs"),
+    ("08.09.07", "Saltgrove", "Kilnworks", "two firsts in the same minute"),
+    ("13.10.07", "Velvet Anvil", "Mothball Mansion +4D", "twelve pages of docs"),
+    ("24.11.07", "Nightjar Ink", "Oxbow Raiders +8D", "out at 04.58 in the morning"),
+    ("01.01.08", "Saltgrove", "Eelgrass II +4", "the first release of 2008"),
+    ("14.03.08", "Glintwick", "Hopscotch 3000 +8DH", "the best score of 2008"),
+    ("27.04.08", "Thimblecrack", "Yodel Pass +8", "a trainer for both players"),
+    ("02.05.08", "Quillmarsh", "Dredge Runner +6D", "their four hundredth release"),
+    ("19.08.08", "Hollyquay", "Frogmarch Deluxe +5", "the old number's last upload"),
+    ("02.09.08", "Quillmarsh", "Mop Knight +6D", "the best release of this month"),
 ]
 
 
 def alltime_overview(f):
     order = standings(f["alltime"], f["alltime_count"])
+    first, second, third = order[0], order[1], order[2]
+    assert f["alltime"][first] > 10000 > f["alltime"][second]
     lines = opening("<H5>", "<BLUE>", "                     \u25a0 Two Years of Charts \u25a0")
     lines += paragraphs(
         "The all-time chart counts every scored release since the first issue in October 2006. "
         "%d groups have scored in that time, from the giants at the top with thousands of points "
         "to the many groups that released one or two games and were never heard of again."
         % len(order),
-        "%s lead the all-time chart with %d points from %d releases. %s follow with %d points, and "
-        "the two have swapped places four times in two years. They are the only groups with more "
-        "than ten thousand points, and the gap to third place is wider than the gap between them."
-        % (order[0], f["alltime"][order[0]], f["alltime_count"][order[0]], order[1],
-           f["alltime"][order[1]]),
+        "%s lead the all-time chart with %d points from %d releases, the only group past ten "
+        "thousand. %s follow with %d points and %s with %d. Between them the top three hold "
+        "almost a tenth of all the points ever scored in this chart."
+        % (first, f["alltime"][first], f["alltime_count"][first], second, f["alltime"][second],
+           third, f["alltime"][third]),
         "Most of the top twenty have been active since the very first issue. That is the real "
         "story of this chart: the scene is small, and the groups that carry it have carried it "
-        "for a long time. The newcomers of this month will need years to reach them.",
-        "Below are a few dates from the history of the chart that the staff like to remember.")
-    lines += ["<GREY>", ""]
-    for date, group, what in MILESTONES:
-        lines.append("   %s   %-14s %s" % (date, group, what))
-    lines += ["", "<WHITE>"]
+        "for a long time. Tallowmere, the newcomers of this month, start at number %d with one "
+        "month of releases behind them; at this month's pace they would need another year to "
+        "reach the top ten." % (order.index("Tallowmere") + 1),
+        "Further down the table are many names that newer readers will not know. Some of those "
+        "groups split, some joined others, and some simply stopped when their members found jobs, "
+        "families or other hobbies. Their points stay in the chart, and so do they.",
+        "The race to watch is the one for fourth place, where %s and %s are %d points "
+        "apart after two years of releases. Either of them could pass %s with a strong winter, "
+        "though %s have not missed a month since the chart began."
+        % (order[3], order[4], f["alltime"][order[3]] - f["alltime"][order[4]], third, third),
+        "Below are some dates from the history of the chart that the staff like to remember, "
+        "each with the release it belongs to.")
+    assert sum(f["alltime"][g] for g in order[:3]) * 12 > sum(f["alltime"].values())
+    assert sum(f["alltime"][g] for g in order[:3]) * 9 < sum(f["alltime"].values())
+    lines += ["<GREY>", "", "   Date      Group         Release               Why we remember it",
+              "   " + "\u2500" * 74]
+    for date, group, title, why in MILESTONES:
+        lines.append("   %s  %-13s %-21s %s" % (date, group, title, why))
+        assert len(lines[-1]) <= 79, lines[-1]
+    lines += ["<WHITE>", ""]
+    assert sum(1 for g in order if f["alltime"][g] < 1000) > 60
     lines += paragraphs(
+        "A word on the groups behind the leaders. %s were the first group to reach a thousand "
+        "points, in the chart's third month, and they have never been out of the top three since. "
+        "%s started as a trio of friends from one school and grew into the busiest small group "
+        "of the scene. %s and %s have swapped places more often than anyone else in the table, "
+        "and neither will admit to counting." % (second, third, order[3], order[4]),
+        "At the other end of the table, more than sixty groups have fewer than a thousand points. "
+        "Some of them scored only once. We keep every one of them in the chart, because every "
+        "one of them was part of the scene for a while, and because some of them may come back. "
+        "Gravelmouth did, this month, after a summer away.",
+        "Some of the dates above were hard to pin down. The boards of 2006 kept their logs on "
+        "paper as often as on disk, and more than one sysop had to search his loft for us. Where "
+        "two logs disagreed we took the earlier date, as the rules say.",
         "If you have a date that belongs on this list, send it to Bramblecat with the release it "
-        "belongs to.")
+        "belongs to and the board where it was first spread. The best ones go into the next "
+        "anniversary issue.")
     lines += [PAD, "<H5>"]
     return fit(lines, 86, "all-time overview")
