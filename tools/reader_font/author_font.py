@@ -70,7 +70,6 @@ BOX = {
 }
 # Single lines run along column 4 and row 5; double lines along columns 3 and 5, rows 4 and 6.
 SINGLE_X, SINGLE_Y = 4, 5
-DOUBLE_X, DOUBLE_Y = (3, 5), (4, 6)
 
 
 def arm_end(kind, near, far, centre, cross_kind, cross_through, opposite, side_present):
@@ -87,32 +86,30 @@ def arm_end(kind, near, far, centre, cross_kind, cross_through, opposite, side_p
 def box_glyph(arms):
     up, down, left, right = arms
     cell = blank()
-    vertical = max(up, down)
-    horizontal = max(left, right)
-    h_through = left > 0 and right > 0
-    v_through = up > 0 and down > 0
+    vertical, horizontal = max(up, down), max(left, right)
+    v_through, h_through = up > 0 and down > 0, left > 0 and right > 0
 
-    def vline(x, y0, y1):
-        for y in range(min(y0, y1), max(y0, y1) + 1):
-            cell[y][x] = 1
+    def line(along_y, at, start, end):
+        for t in range(min(start, end), max(start, end) + 1):
+            if along_y:
+                cell[t][at] = 1
+            else:
+                cell[at][t] = 1
 
-    def hline(y, x0, x1):
-        for x in range(min(x0, x1), max(x0, x1) + 1):
-            cell[y][x] = 1
-
-    # Near and far are seen from the arm's own edge: for the up arm the top double row is near.
-    for kind, edge, near, far, centre, opposite in ((up, 0, 4, 6, 5, down), (down, H - 1, 6, 4, 5, up)):
+    # Per arm: its kind, direction, edge, near and far double line of the crossing pair (seen
+    # from the arm's own edge: for the up arm the top double row is near), the opposite arm,
+    # the crossing pair's kind and whether it runs through, the arm's single line, its double
+    # lines each with the crossing arm on its side, and the crossing single line.
+    for kind, along_y, edge, near, far, opposite, cross, through, single, doubles, meet in (
+            (up, True, 0, 4, 6, down, horizontal, h_through, SINGLE_X, ((3, left), (5, right)), SINGLE_Y),
+            (down, True, H - 1, 6, 4, up, horizontal, h_through, SINGLE_X, ((3, left), (5, right)), SINGLE_Y),
+            (left, False, 0, 3, 5, right, vertical, v_through, SINGLE_Y, ((4, up), (6, down)), SINGLE_X),
+            (right, False, W - 1, 5, 3, left, vertical, v_through, SINGLE_Y, ((4, up), (6, down)), SINGLE_X)):
         if kind == 1:
-            vline(SINGLE_X, edge, arm_end(1, near, far, SINGLE_Y, horizontal, h_through, opposite, False))
+            line(along_y, single, edge, arm_end(1, near, far, meet, cross, through, opposite, False))
         elif kind == 2:
-            for x, side in ((DOUBLE_X[0], left), (DOUBLE_X[1], right)):
-                vline(x, edge, arm_end(2, near, far, SINGLE_Y, horizontal, h_through, opposite, side > 0))
-    for kind, edge, near, far, centre, opposite in ((left, 0, 3, 5, 4, right), (right, W - 1, 5, 3, 4, left)):
-        if kind == 1:
-            hline(SINGLE_Y, edge, arm_end(1, near, far, SINGLE_X, vertical, v_through, opposite, False))
-        elif kind == 2:
-            for y, side in ((DOUBLE_Y[0], up), (DOUBLE_Y[1], down)):
-                hline(y, edge, arm_end(2, near, far, SINGLE_X, vertical, v_through, opposite, side > 0))
+            for at, side in doubles:
+                line(along_y, at, edge, arm_end(2, near, far, meet, cross, through, opposite, side > 0))
     return cell
 
 
