@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
@@ -48,7 +49,21 @@ static void choose_frame_pace() {
     }
 }
 
+// SDL falls back to drawing into memory when no display answers; that is no display, so
+// unless a driver was asked for by name only the ones that show a picture are tried.
+static void ask_for_real_displays() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 int32_t window_open(const char* title, int32_t width, int32_t height) {
+    ask_for_real_displays();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // a signal still ends the process
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");

@@ -108,14 +108,12 @@ TEST(Lifecycle, EscapeHeldFromTheIntroEndsTheReaderOnlyWhenPressedAgain) {
 }
 
 TEST(Lifecycle, HandOverStopsTheIntroTuneWaitsAndStartsTuneOne) {
-    tune_module_size[1] = 4321;  // distinguishes tune 1's start in the record
-    static const uint8_t module[1] = {0};
-    tune_module[1] = module;
     script = {nothing(), keys({vk_escape}), nothing(), keys({vk_escape})};
     EXPECT_EQ(run_magazine(), 0);
     const int32_t stop = position_of("sid_stop");
     ASSERT_GE(stop, 0);
-    const std::vector<std::string> expected = {"sid_stop", "sleep_ms 50", "xm_play 0 0 0", "xm_play 1 4321 1"};
+    const std::vector<std::string> expected = {"sid_stop", "sleep_ms 50", "xm_play 0 0 0",
+                                               "xm_play 1 " + std::to_string(tune_module_size[1]) + " 1"};
     EXPECT_EQ(std::vector<std::string>(platform_calls.begin() + stop, platform_calls.begin() + stop + 4), expected);
 }
 

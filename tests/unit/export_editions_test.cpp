@@ -1,0 +1,106 @@
+// The text and HTML editions made from small compiled fixtures.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "controls/ticker.h"
+#include "frame/lifecycle.h"
+#include "gfx/frame_buffer.h"
+#include "reader/content.h"
+#include "tools/content/cp437.h"
+#include "tools/export/editions.h"
+
+namespace {
+
+// Section 1 as the content build leaves it: tags resolved, "<END>" closing it.
+void fixture(std::initializer_list<const char*> lines) {
+    issue_title = "THE VELLORIX 25";
+    section_names[1] = "Group Of The Month.";
+    ticker_text = std::string(101, ' ') + "{R}red {Q}hidden{W} white";
+    int32_t i = 1;
+    for (const char* line : lines) section_text[1][i++] = line;
+    section_text[1][i] = "<END>";
+    section_text[1][i + 1] = "after the end";
+    apply_colour_tags();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::string repeated(const std::string& piece, int32_t n) {
+    std::string out;
+    for (int32_t i = 0; i < n; ++i) out += piece;
+    return out;
+}
+
+}  // namespace
+
+TEST(TextEdition, ShowsTheLinesAsTheReaderDoes) {
+    fixture({"<H3>", "<GREEN>", " plain \x04 text \x04", "<H13>", "\xDB\xB0 block"});
+    const std::vector<std::string> lines = lines_of(text_edition(1));
+    const std::vector<std::string> expected = {
+        "THE VELLORIX 25 - Group Of The Month.", "", repeated("\u2500", 79), "", " plain \u2666 text \u2666",
+        repeated("\u2550", 79), "\u2588\u2591 block"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(TextEdition, FileNamesAndAnchorsComeFromTheSectionNames) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Editorial.", "editorial"}, {"Group Of The Month.", "group-of-the-month"}, {"Alltime Stats.", "alltime-stats"}};
+    for (const auto& [name, slug] : names) {
+        section_names[3] = name;
+        EXPECT_EQ(section_slug(3), slug);
+        EXPECT_EQ(section_file_name(3), std::string("03-") + slug + ".txt");
+    }
+}
+
+TEST(Editions, EveryByteTheSourcesCanHoldSurvivesTheRoundTrip) {
+    for (int32_t code = 1; code <= 255; ++code) {
+        const std::string utf8 = utf8_from_cp437(std::string(1, static_cast<char>(code)));
+        // Decode the one character back.
+        char32_t c = static_cast<uint8_t>(utf8[0]);
+        if (utf8.size() == 2) c = ((c & 0x1F) << 6) | (static_cast<uint8_t>(utf8[1]) & 0x3F);
+        if (utf8.size() == 3) c = ((c & 0x0F) << 12) | ((static_cast<uint8_t>(utf8[1]) & 0x3F) << 6) | (static_cast<uint8_t>(utf8[2]) & 0x3F);
+        EXPECT_EQ(cp437_from_unicode(c), code) << code;
+    }
+}
+
+TEST(HtmlEdition, EscapesTextAndDrawsTagsAsRulesAndBars) {
+    build_colour_tables();
+    fixture({"<H6>", " a < b && c > \"d\"", "<RED>", "<H10>", " red"});
+    const std::string html = html_edition();
+    EXPECT_NE(html.find(" a &lt; b &amp;&amp; c &gt; &quot;d&quot;"), std::string::npos);
+    EXPECT_EQ(html.find(" a < b"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"rule h6\"></span>"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"rule h10\"></span>"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"c2\"> red</span>"), std::string::npos);
+    EXPECT_NE(html.find("<section id=\"group-of-the-month\">"), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"#group-of-the-month\">"), std::string::npos);
+    EXPECT_EQ(html.find("after the end"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"c2\">red hidden</span><span class=\"c1\"> white</span>"), std::string::npos);
+    // The bars' rows: 50, 100, 150, 200 in red and green for "<H10>".
+    EXPECT_NE(html.find("rgb(200,200,0)"), std::string::npos);
+    // Line colours are the reader's main stroke in each variant: red is (252, 178, 176).
+    EXPECT_NE(html.find(".c2{color:#fcb2b0}"), std::string::npos);
+}
+
+TEST(Editions, AFailedWriteLeavesNoFileBehind) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("edition-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "taken");
+    EXPECT_NE(write_file_atomically((dir / "taken").string(), "text"), "");  // a folder is in the way
+    EXPECT_NE(write_file_atomically((dir / "missing" / "x.html").string(), "text"), "");
+    EXPECT_EQ(write_file_atomically((dir / "ok.txt").string(), "text"), "");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ok.txt", "taken"}));
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,95 @@
+// What both editions share: the content as the program builds it, tags, names and safe writes.
+#include "tools/export/editions.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "controls/ticker.h"
+#include "frame/lifecycle.h"
+#include "frame/tunes.h"
+#include "gfx/frame_buffer.h"
+#include "reader/content.h"
+#include "tools/content/cp437.h"
+
+void prepare_edition_content() {
+    issue_title = "THE VELLORIX 25";
+    assign_tune_texts();
+    assign_section_names();
+    ticker_text = std::string(101, ' ');
+    build_content();
+    build_colour_tables();
+}
+
+int32_t heading_tag_of(std::string_view line) {
+    if (line.size() < 4 || line.size() > 5 || line.front() != '<' || line[1] != 'H' || line.back() != '>') return 0;
+    const std::string_view digits = line.substr(2, line.size() - 3);
+    if (digits.front() == '0') return 0;
+    int32_t n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n >= 1 && n <= 13 ? n : 0;
+}
+
+static void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string utf8_from_cp437(std::string_view line) {
+    std::string out;
+    out.reserve(line.size() * 2);
+    for (char c : line) {
+        const char32_t u = unicode_from_cp437(static_cast<uint8_t>(c));
+        append_utf8(out, u == 0 ? U' ' : u);  // byte 0 draws an empty cell
+    }
+    return out;
+}
+
+std::string section_slug(int32_t s) {
+    std::string slug;
+    for (char c : section_names[s]) {
+        if (c >= 'A' && c <= 'Z') slug += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) slug += c;
+        else if (c == ' ' && !slug.empty() && slug.back() != '-') slug += '-';
+    }
+    while (!slug.empty() && slug.back() == '-') slug.pop_back();
+    return slug;
+}
+
+std::string section_file_name(int32_t s) {
+    char number[4];
+    std::snprintf(number, sizeof number, "%02d", static_cast<int>(s));
+    return std::string(number) + "-" + section_slug(s) + ".txt";
+}
+
+std::string write_file_atomically(const std::string& path, const std::string& contents) {
+    const std::string temporary = path + ".partial-" + std::to_string(getpid());
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) return std::strerror(errno);
+    const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+    const int write_error = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        const int error = written ? errno : write_error;
+        std::remove(temporary.c_str());
+        return std::strerror(error);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        std::remove(temporary.c_str());
+        return std::strerror(error);
+    }
+    return "";
+}

@@ -1,0 +1,27 @@
+// The issue outside the program: a plain-text and an HTML edition of the compiled content,
+// made from the same store the reader draws from, so the three never disagree.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int32_t edition_rule_width = 79;  // columns of a rule or bar in the text edition
+
+// Fills the content store, colours and tune table as the program's start-up does.
+void prepare_edition_content();
+
+// The heading tag a whole line is: 1..13 for "<H1>".."<H13>", else 0.
+int32_t heading_tag_of(std::string_view line);
+// A code-page-437 line as UTF-8, with the glyphs the reader font draws for every byte.
+std::string utf8_from_cp437(std::string_view line);
+// The anchor of a section: its menu name in lower case, words joined by "-", no full stop.
+std::string section_slug(int32_t s);
+// The file name of a section's text edition, "01-editorial.txt" and so on.
+std::string section_file_name(int32_t s);
+
+std::string text_edition(int32_t s);
+std::string html_edition();
+
+// Writes contents to path through a temporary file in the same folder and a rename, so a
+// failed write never leaves a partial file. Returns an empty string, or the system's error text.
+std::string write_file_atomically(const std::string& path, const std::string& contents);

@@ -1,0 +1,147 @@
+// The HTML edition: the whole issue as one self-contained page, readable in any browser,
+// with the reader's colours, rules and bars and an anchor per section.
+#include "tools/export/editions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "controls/ticker.h"
+#include "frame/lifecycle.h"
+#include "frame/tunes.h"
+#include "gfx/frame_buffer.h"
+#include "reader/content.h"
+
+static std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+static std::string rgb(int32_t red, int32_t green, int32_t blue) {
+    char text[32];
+    std::snprintf(text, sizeof text, "rgb(%d,%d,%d)", static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
+    return text;
+}
+
+static std::string hex_colour(uint32_t colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour & 0xFFFFFF));
+    return text;
+}
+
+// A colour of intensity v in the channels a heading tag lights.
+static std::string tag_colour(int32_t tag, int32_t v) {
+    const bool red = tag == 1 || tag == 2 || tag == 3 || tag == 7 || tag == 10 || tag == 11 || tag == 13;
+    const bool green = tag == 1 || tag == 2 || tag == 4 || tag == 8 || tag == 10 || tag == 12 || tag == 13;
+    const bool blue = tag == 1 || tag == 2 || tag == 5 || tag == 9 || tag == 11 || tag == 12 || tag == 13;
+    return rgb(red ? v : 0, green ? v : 0, blue ? v : 0);
+}
+
+// The rainbow rule as the reader draws it in its first frame, sampled along the run.
+static std::string rainbow_gradient() {
+    std::string stops;
+    const int32_t first_phase = 14;
+    for (int32_t k = 0; k <= 726; k += 33) {
+        const double t = k + first_phase;
+        const auto channel = [t](double rate) { return static_cast<int32_t>(std::nearbyint(124.0 * std::sin(rate * t) + 125.0)); };
+        stops += "," + rgb(channel(0.002), channel(0.003), channel(0.001)) + " " + std::to_string(k * 100 / 726) + "%";
+    }
+    return "linear-gradient(to right" + stops + ")";
+}
+
+// The CSS of one rule or bar class.
+static std::string heading_style(int32_t tag) {
+    const std::string name = ".h" + std::to_string(tag);
+    if (tag == 1) return name + "{background:linear-gradient(#fff,#fff) 0 50%/100% max(1px,.083em) no-repeat}\n";
+    if (tag == 6) return name + "{background:" + rainbow_gradient() + " 0 50%/100% max(1px,.083em) no-repeat}\n";
+    if (tag <= 5) {
+        // Climbs over the first 250 of 727 pixels, holds, falls over the last 248.
+        return name + "{background:linear-gradient(to right," + tag_colour(tag, 1) + " 0%," + tag_colour(tag, 250) +
+               " 34.4%," + tag_colour(tag, 250) + " 65.9%," + tag_colour(tag, 2) + " 100%) 0 50%/100% max(1px,.083em) no-repeat}\n";
+    }
+    // Seven rows, 3..9 of the line's twelve, at 50, 100, 150, 200, 150, 100 and 50.
+    const int32_t levels[7] = {50, 100, 150, 200, 150, 100, 50};
+    std::string stops = "transparent 0 25%";
+    for (int32_t row = 0; row < 7; ++row) {
+        const std::string from = std::to_string((3 + row) * 100.0 / 12).substr(0, 6);
+        const std::string to = std::to_string((4 + row) * 100.0 / 12).substr(0, 6);
+        stops += "," + tag_colour(tag, levels[row]) + " " + from + "% " + to + "%";
+    }
+    return name + "{background:linear-gradient(to bottom," + stops + ",transparent 83.34%)}\n";
+}
+
+static std::string style_sheet() {
+    std::string css =
+        "*{box-sizing:border-box}\n"
+        "body{margin:0;background:#000;color:#ddd;font-family:system-ui,sans-serif;line-height:1.4}\n"
+        "header,nav,main{max-width:60em;margin:0 auto;padding:0 1em}\n"
+        "h1{font-size:1.6em;color:#fcfe7e;letter-spacing:.1em}\n"
+        "h2{font-size:1.2em;color:#fcfe7e;border-top:1px solid #335;padding-top:1em}\n"
+        "a{color:#9cf}\n"
+        ".ticker{font-family:ui-monospace,Consolas,monospace;font-size:.9em}\n"
+        "pre.page{font-family:ui-monospace,'DejaVu Sans Mono',Consolas,monospace;line-height:1.2;"
+        "font-size:min(1rem,calc((100vw - 2.5em)/50));overflow-x:auto;margin:0 0 1em}\n"
+        ".rule{display:inline-block;width:81ch;height:1.2em;vertical-align:top}\n"
+        "@media print{body{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
+        "pre.page{font-size:8pt;break-inside:auto}section{break-before:page}nav{display:none}}\n";
+    for (int32_t v = 1; v <= 8; ++v) css += ".c" + std::to_string(v) + "{color:" + hex_colour(colour_table[7][v]) + "}\n";
+    for (int32_t tag = 1; tag <= 13; ++tag) css += heading_style(tag);
+    return css;
+}
+
+// The staff message with its colour codes turned into colours; every brace group of three
+// characters is hidden, as the ticker hides it.
+static std::string ticker_html(std::string_view message) {
+    static const std::string codes = "WRGBDYPC";
+    std::string out = "<p class=\"ticker\"><span class=\"c1\">";
+    for (size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '{' && i + 2 < message.size() && message[i + 2] == '}') {
+            const size_t code = codes.find(message[i + 1]);
+            if (code != std::string::npos) out += "</span><span class=\"c" + std::to_string(code + 1) + "\">";
+            i += 2;
+            continue;
+        }
+        out += escaped(message.substr(i, 1));
+    }
+    return out + "</span></p>\n";
+}
+
+static std::string section_html(int32_t s) {
+    std::string out = "<section id=\"" + section_slug(s) + "\">\n<h2>" + escaped(section_names[s]) + "</h2>\n<pre class=\"page\">\n";  // a parser drops this first newline
+    for (int32_t line = 1; line < section_line_count && section_text[s][line] != "<END>"; ++line) {
+        const std::string& text = section_text[s][line];
+        const int32_t tag = heading_tag_of(text);
+        if (tag != 0) {
+            out += "<span class=\"rule h" + std::to_string(tag) + "\"></span>";
+        } else if (!text.empty()) {
+            out += "<span class=\"c" + std::to_string(line_colour[s][line]) + "\">" + escaped(utf8_from_cp437(text)) + "</span>";
+        }
+        out += '\n';
+    }
+    return out + "</pre>\n</section>\n";
+}
+
+std::string html_edition() {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                      "<title>" + escaped(issue_title) + "</title>\n<style>\n" + style_sheet() + "</style>\n</head>\n<body>\n";
+    out += "<header>\n<h1>" + escaped(issue_title) + "</h1>\n" + ticker_html(std::string_view(ticker_text).substr(std::min<size_t>(101, ticker_text.size())));
+    out += "<p>The music of this issue:</p>\n<ol class=\"tunes\">\n";
+    for (int32_t t = 1; t <= tune_count; ++t) {
+        out += "<li>" + escaped(tune_title[t]) + " <small>by " + escaped(tune_composer[t]) + "</small></li>\n";
+    }
+    out += "</ol>\n</header>\n<nav>\n<h2>Contents</h2>\n<ol>\n";
+    for (int32_t s = 1; s <= section_count; ++s) {
+        out += "<li><a href=\"#" + section_slug(s) + "\">" + escaped(section_names[s]) + "</a></li>\n";
+    }
+    out += "</ol>\n</nav>\n<main>\n";
+    for (int32_t s = 1; s <= section_count; ++s) out += section_html(s);
+    return out + "</main>\n</body>\n</html>\n";
+}

@@ -1,0 +1,24 @@
+// The plain-text edition: a section as the reader shows it, in UTF-8.
+#include "tools/export/editions.h"
+
+#include "frame/lifecycle.h"
+#include "reader/content.h"
+
+static std::string repeated(std::string_view piece, int32_t times) {
+    std::string out;
+    for (int32_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+std::string text_edition(int32_t s) {
+    std::string out = issue_title + " - " + section_names[s] + "\n\n";
+    for (int32_t line = 1; line < section_line_count && section_text[s][line] != "<END>"; ++line) {
+        const std::string& text = section_text[s][line];
+        const int32_t tag = heading_tag_of(text);
+        if (tag >= 7) out += repeated("\u2550", edition_rule_width);
+        else if (tag >= 1) out += repeated("\u2500", edition_rule_width);
+        else out += utf8_from_cp437(text);  // colour-tag lines are already empty
+        out += '\n';
+    }
+    return out;
+}
