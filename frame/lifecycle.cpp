@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/psid_tune.h"
 #include "controls/menu.h"
 #include "controls/status_panel.h"
 #include "controls/ticker.h"
@@ -52,6 +53,8 @@ void start_up_after_window() {
     build_colour_tables();
     decode_background();
     hide_system_pointer();
+    sid_start(psid_tune, static_cast<int32_t>(sizeof(psid_tune)), 2);
+    sid_resume();
 }
 
 bool intro_should_end() {

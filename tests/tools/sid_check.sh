@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The build's PSID check passes the committed tune and stops each broken header with
+# `file:1: message` and a non-zero exit, before the image could be embedded.
+set -u
+build=$1
+src=${2:-$(dirname "$0")/../..}
+check=$build/tools/sid/sid_check
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+if ! "$check" "$src/assets/intro.sid" "$work/stamp" 2>"$work/errors" || [ ! -f "$work/stamp" ]; then
+  echo "the committed tune fails its check:"
+  cat "$work/errors"
+  status=1
+fi
+# offset (decimal) | bytes to write there (hex) | the message expected
+cases=(
+  "0|52534944|does not start with \"PSID\""
+  "5|01|version 1, the player needs version 2"
+  "7|76|the data offset is \\\$0076"
+  "8|10|the header gives a load address"
+  "12|0005|play \\\$0005 lies outside the program"
+  "10|9000|init \\\$9000 lies outside the program"
+  "15|02|2 songs; the intro plays the third one"
+  "17|05|start song 5 is not one of the songs"
+  "21|04|paced by the CIA timer"
+  "22|00|the name is empty"
+  "54|07|the author holds a byte that is not plain text"
+  "119|18|do not ask for the PAL clock alone"
+  "119|15|Compute! or PlaySID-only data"
+  "120|ff|the free-page fields must be 0"
+  "123|01|the reserved bytes"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r offset bytes expected <<<"$c"
+  cp "$src/assets/intro.sid" "$work/bad.sid"
+  printf "$(echo "$bytes" | sed 's/../\\x&/g')" | dd of="$work/bad.sid" bs=1 seek="$offset" conv=notrunc status=none
+  rm -f "$work/stamp"
+  if "$check" "$work/bad.sid" "$work/stamp" 2>"$work/errors"; then
+    echo "byte $offset = $bytes passed the check"
+    status=1
+  elif ! grep -q "^$work/bad.sid:1: .*$expected" "$work/errors"; then
+    echo "byte $offset = $bytes: expected \"$expected\", got:"
+    cat "$work/errors"
+    status=1
+  fi
+  if [ -f "$work/stamp" ]; then
+    echo "byte $offset = $bytes: a failed check left its stamp"
+    status=1
+  fi
+done
+head -c 100 "$src/assets/intro.sid" >"$work/short.sid"
+if "$check" "$work/short.sid" "$work/stamp" 2>/dev/null; then
+  echo "a cut-off image passed the check"
+  status=1
+fi
+exit $status
