@@ -1,7 +1,6 @@
 // Reads a score file: module settings, instrument blocks, phrases, patterns and the order.
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -9,13 +8,6 @@
 
 #include "instrument_parse.h"
 #include "parse.h"
-
-std::string score_path;
-
-void score_error(int32_t line, const std::string& message) {
-    std::fprintf(stderr, "%s:%d: %s\n", score_path.c_str(), static_cast<int>(line), message.c_str());
-    std::exit(1);
-}
 
 std::vector<source_token> split_line(const std::string& text, int32_t line) {
     std::vector<source_token> words;
