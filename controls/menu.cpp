@@ -1,5 +1,4 @@
-// The mouse menu: the 21 hit regions, glows, scrolling by drag, thumb, arrows and wheel, the
-// clicks, the program's own pointer pictures and the selection highlights.
+// The mouse menu: hit regions, glows, scrolling, clicks, pointer pictures and selection marks.
 #include "controls/menu.h"
 
 #include <cmath>

@@ -1,5 +1,4 @@
-// The bottom ticker: a 97-character window of the staff message moved by whole pixels, its
-// colour codes hidden and their colours carried from frame to frame.
+// The bottom ticker: a window of the staff message moved by whole pixels, colour codes hidden.
 #include "controls/ticker.h"
 
 #include "assets/content_data.h"
