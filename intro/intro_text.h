@@ -5,6 +5,8 @@
 
 constexpr int32_t intro_font_width = 1024;        // 64 cells of 16 x 16 for codes 32..95
 constexpr int32_t intro_font_height = 16;
+constexpr int32_t intro_scroller_row = 482;       // glyphs drawn at this row are cut to columns 51..749
+constexpr int32_t intro_scroll_lead_in = 61;      // spaces before each scroll text, so it enters from the right
 
 extern uint8_t intro_font[intro_font_width * intro_font_height];  // palette indices
 extern uint32_t intro_font_palette[256];                          // 0x00RRGGBB; 0 is background
@@ -15,3 +17,8 @@ void prepare_intro_font();
 void draw_intro_text(const std::string& text, int32_t x, int32_t y, uint32_t colour);
 void draw_intro_glyph(int32_t x, int32_t y, int32_t code, uint32_t colour);
 void draw_intro_scroller();
+
+// Fill intro_lines 1..5 and intro_scroll_text with the normal set (in upper case) or the
+// alternate set; the scroller's position is the caller's to reset.
+void assign_normal_intro_texts();
+void assign_alternate_intro_texts();

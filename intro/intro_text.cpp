@@ -1,0 +1,107 @@
+// The intro font, the five intro lines and the scroll text, and the rippling grey scroller.
+#include "intro/intro_text.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "assets/intro_font_asset.h"
+#include "assets/intro_texts.h"
+#include "frame/lifecycle.h"
+#include "gfx/frame_buffer.h"
+#include "platform/platform.h"
+
+uint8_t intro_font[intro_font_width * intro_font_height];
+uint32_t intro_font_palette[256];
+int32_t intro_scroll_pos = 1;
+double intro_scroll_shift = 0.0;
+
+static_assert(sizeof intro_font_asset == 768 + sizeof intro_font, "the intro font asset is a palette and 1024 x 16 pixels");
+
+constexpr int32_t glyph_size = 16;
+constexpr int32_t scroller_cells = 51;    // the last one starts at column 784
+constexpr int32_t scroller_left = 51;     // the scroller shows only columns 51..749
+constexpr int32_t scroller_right = 749;
+
+void prepare_intro_font() {
+    for (int32_t i = 0; i < 256; ++i) {
+        const uint8_t* rgb = intro_font_asset + 3 * i;
+        intro_font_palette[i] = static_cast<uint32_t>(rgb[0]) * 65536 + static_cast<uint32_t>(rgb[1]) * 256 + rgb[2];
+    }
+    std::memcpy(intro_font, intro_font_asset + 768, sizeof intro_font);
+}
+
+void draw_intro_text(const std::string& text, int32_t x, int32_t y, uint32_t colour) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        draw_intro_glyph(x + glyph_size * static_cast<int32_t>(i), y, static_cast<unsigned char>(text[i]), colour);
+    }
+}
+
+// Only the scroller's row is cut to its window. Elsewhere the glyph is kept inside the frame,
+// which no text of ours reaches past (at most 44 characters, centred), but a longer one would.
+void draw_intro_glyph(int32_t x, int32_t y, int32_t code, uint32_t colour) {
+    if (code < 32 || code > 95) return;  // the font has no glyph: nothing is drawn
+    const int32_t left = y == intro_scroller_row ? scroller_left : 0;
+    const int32_t right = y == intro_scroller_row ? scroller_right : frame_width - 1;
+    const uint8_t* cell = intro_font + glyph_size * (code - 32);
+    for (int32_t r = 0; r < glyph_size; ++r) {
+        if (y + r < 0 || y + r >= frame_height) continue;
+        uint32_t* row = frame_buffer + (y + r) * frame_width;
+        for (int32_t j = 0; j < glyph_size; ++j) {
+            if (x + j < left || x + j > right) continue;
+            if (intro_font_palette[cell[r * intro_font_width + j]] != 0) row[x + j] = colour;
+        }
+    }
+}
+
+// The grey of a screen cell: two sines over time and the cell's place, 0..240.
+static uint32_t ripple_grey(double t, int32_t k) {
+    const double level = 60.0 * std::sin((85.0 * t + k) / 9.0) + 60.0 * std::sin((95.0 * t + k) / 5.0) + 120.0;
+    return static_cast<uint32_t>(std::lrint(level)) * 0x010101u;
+}
+
+void draw_intro_scroller() {
+    const int32_t length = static_cast<int32_t>(intro_scroll_text.size());
+    const int32_t shift = static_cast<int32_t>(std::lrint(intro_scroll_shift));
+    for (int32_t k = 0; k < scroller_cells; ++k) {
+        // The clock is read for every cell, so the ripple moves a little even within a frame.
+        const uint32_t colour = ripple_grey(clock_seconds(), k);
+        const int32_t position = intro_scroll_pos + k;
+        if (position > length) continue;
+        const std::string cell_text(1, intro_scroll_text[static_cast<size_t>(position - 1)]);
+        draw_intro_text(cell_text, -glyph_size + glyph_size * k + shift, intro_scroller_row, colour);
+    }
+    intro_scroll_shift -= 2.0;
+    if (intro_scroll_shift < -16.0) {
+        intro_scroll_shift += 16.0;
+        intro_scroll_pos += 1;
+        if (intro_scroll_pos > length) intro_scroll_pos = 1;
+    }
+}
+
+static std::string upper_case(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+// The scroll text is its lead-in of spaces and then the pieces one after another.
+template <size_t n>
+static std::string scroll_text_of(const char* const (&pieces)[n]) {
+    std::string text(intro_scroll_lead_in, ' ');
+    for (const char* piece : pieces) text += piece;
+    return text;
+}
+
+void assign_normal_intro_texts() {
+    for (int32_t i = 1; i <= 5; ++i) intro_lines[i] = normal_intro_lines[i];
+    intro_scroll_text = scroll_text_of(normal_scroll_pieces);
+    for (int32_t i = 1; i <= 5; ++i) intro_lines[i] = upper_case(intro_lines[i]);
+    intro_scroll_text = upper_case(intro_scroll_text);
+}
+
+// Stored in upper case already, so it is taken as it stands.
+void assign_alternate_intro_texts() {
+    for (int32_t i = 1; i <= 5; ++i) intro_lines[i] = alternate_intro_lines[i];
+    intro_scroll_text = scroll_text_of(alternate_scroll_pieces);
+}

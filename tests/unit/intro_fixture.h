@@ -1,0 +1,60 @@
+// Frame probes and small stand-in glyphs shared by the intro's tests.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "gfx/frame_buffer.h"
+#include "intro/intro_text.h"
+
+namespace intro_fixture {
+
+// Not a grey and none of the bars' or the logo's colours, so any write over it shows.
+constexpr uint32_t untouched = 0x123456;
+
+inline void fill_frame(uint32_t colour = untouched) { std::fill(std::begin(frame_buffer), std::end(frame_buffer), colour); }
+
+inline uint32_t pixel(int32_t x, int32_t y) { return frame_buffer[y * frame_width + x]; }
+
+// Columns of row y that were written over the untouched frame.
+inline std::vector<int32_t> written_columns(int32_t y) {
+    std::vector<int32_t> columns;
+    for (int32_t x = 0; x < frame_width; ++x) {
+        if (pixel(x, y) != untouched) columns.push_back(x);
+    }
+    return columns;
+}
+
+// Rows holding any written pixel.
+inline std::vector<int32_t> written_rows() {
+    std::vector<int32_t> rows;
+    for (int32_t y = 0; y < frame_height; ++y) {
+        if (!written_columns(y).empty()) rows.push_back(y);
+    }
+    return rows;
+}
+
+// Replaces the intro font by one glyph for code: ink where ink(column, row) holds, 0..15 each.
+template <typename ink_rule>
+inline void use_single_glyph(int32_t code, ink_rule ink) {
+    std::memset(intro_font, 0, sizeof intro_font);
+    std::memset(intro_font_palette, 0, sizeof intro_font_palette);
+    intro_font_palette[1] = 0xfcfefc;
+    for (int32_t r = 0; r < 16; ++r) {
+        for (int32_t j = 0; j < 16; ++j) {
+            if (ink(j, r)) intro_font[r * intro_font_width + 16 * (code - 32) + j] = 1;
+        }
+    }
+}
+
+inline void use_solid_glyph(int32_t code) {
+    use_single_glyph(code, [](int32_t, int32_t) { return true; });
+}
+
+// Ink at the cell's top-left pixel only, so each drawn cell marks its left column.
+inline void use_corner_glyph(int32_t code) {
+    use_single_glyph(code, [](int32_t j, int32_t r) { return j == 0 && r == 0; });
+}
+
+}  // namespace intro_fixture

@@ -1,0 +1,170 @@
+// Compiles the intro's texts into the program: the five lines and the scroll pieces of the
+// normal and the alternate set, checked so that every character has a glyph and every line fits.
+// Usage: compile_intro_texts TEXTS.txt OUTPUT_DIR  ->  OUTPUT_DIR/intro_texts.h, intro_texts.cpp
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "art_io.h"
+
+constexpr int32_t widest_line = 44;  // 44 glyphs of 16 pixels keep a centred line well inside the frame
+
+// One set as the source gives it: lines 1..5 and the scroll pieces with their trailing spaces.
+struct text_set {
+    std::string name;
+    std::string lines[6];
+    int32_t line_given_at[6] = {0, 0, 0, 0, 0, 0};
+    std::vector<std::string> pieces;
+    int32_t declared_at = 0;
+};
+
+static std::string texts_path;
+
+// Every character needs a glyph of the intro font, codes 32..95.
+static void check_characters(const std::string& text, int32_t line, const std::string& what) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int32_t code = static_cast<unsigned char>(text[i]);
+        if (code < 32 || code > 95) {
+            const std::string shown = code > 32 && code < 127 ? " '" + std::string(1, text[i]) + "'" : "";
+            art_fault(texts_path, line, what + ": character " + std::to_string(code) + shown + " at column " +
+                                            std::to_string(i + 1) + " is outside 32..95 (capitals, digits, punctuation)");
+        }
+    }
+}
+
+enum entry_form { other_form, good_entry, faulty_entry };
+
+// "KEYWORD NUMBER: TEXT", split into its number and its text; faults are reported here.
+static entry_form split_entry(const std::string& text, int32_t line, const char* keyword, int32_t& number, std::string& body) {
+    const std::string prefix = std::string(keyword) + " ";
+    const size_t colon = text.find(':');
+    if (text.rfind(prefix, 0) != 0 || colon == std::string::npos) return other_form;
+    char* end = nullptr;
+    const std::string digits = text.substr(prefix.size(), colon - prefix.size());
+    number = static_cast<int32_t>(std::strtol(digits.c_str(), &end, 10));
+    if (digits.empty() || *end != '\0') {
+        art_fault(texts_path, line, "'" + digits + "' is not a number");
+        return faulty_entry;
+    }
+    body = text.substr(colon + 1);
+    if (!body.empty() && body[0] != ' ') art_fault(texts_path, line, "a space must follow the colon");
+    body = body.empty() ? body : body.substr(1);
+    if (!body.empty() && body.back() == ' ') {
+        art_fault(texts_path, line, "the text ends in a space; give trailing spaces as the count after 'scroll'");
+    }
+    return good_entry;
+}
+
+static void read_line_entry(text_set& set, int32_t number, const std::string& body, int32_t line) {
+    if (number < 1 || number > 5) {
+        art_fault(texts_path, line, "line " + std::to_string(number) + " does not exist; the intro has lines 1..5");
+        return;
+    }
+    const std::string what = set.name + " line " + std::to_string(number);
+    if (set.line_given_at[number] != 0) {
+        art_fault(texts_path, line, what + " was already given at line " + std::to_string(set.line_given_at[number]));
+    }
+    if (static_cast<int32_t>(body.size()) > widest_line) {
+        art_fault(texts_path, line, what + " has " + std::to_string(body.size()) + " characters, at most 44 fit");
+    }
+    check_characters(body, line, what);
+    set.lines[number] = body;
+    set.line_given_at[number] = line;
+}
+
+static void read_scroll_entry(text_set& set, int32_t spaces, const std::string& body, int32_t line) {
+    const std::string what = set.name + " scroll piece " + std::to_string(set.pieces.size() + 1);
+    if (spaces < 0 || spaces > 200) art_fault(texts_path, line, what + ": " + std::to_string(spaces) + " spaces is outside 0..200");
+    check_characters(body, line, what);
+    set.pieces.push_back(body + std::string(static_cast<size_t>(spaces < 0 ? 0 : spaces), ' '));
+}
+
+static void read_texts(const std::vector<std::string>& lines, text_set& normal, text_set& alternate) {
+    text_set* current = nullptr;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& text = lines[i];
+        const int32_t line = static_cast<int32_t>(i) + 1;
+        int32_t number = 0;
+        std::string body;
+        if (text.empty() || text[0] == '#') continue;
+        if (text == "[normal]" || text == "[alternate]") {
+            current = text == "[normal]" ? &normal : &alternate;
+            if (current->declared_at != 0) {
+                art_fault(texts_path, line, text + " was already begun at line " + std::to_string(current->declared_at));
+            }
+            current->declared_at = line;
+        } else if (current == nullptr) {
+            art_fault(texts_path, line, "expected [normal] or [alternate] before the texts");
+        } else if (const entry_form form = split_entry(text, line, "line", number, body); form != other_form) {
+            if (form == good_entry) read_line_entry(*current, number, body, line);
+        } else if (const entry_form piece = split_entry(text, line, "scroll", number, body); piece != other_form) {
+            if (piece == good_entry) read_scroll_entry(*current, number, body, line);
+        } else {
+            art_fault(texts_path, line, "expected 'line N: TEXT' or 'scroll SPACES: TEXT', found '" + text + "'");
+        }
+    }
+}
+
+static void check_complete(const text_set& set, int32_t last_line) {
+    if (set.declared_at == 0) {
+        art_fault(texts_path, last_line, "the [" + set.name + "] texts are missing");
+        return;
+    }
+    for (int32_t i = 1; i <= 5; ++i) {
+        if (set.line_given_at[i] == 0) art_fault(texts_path, set.declared_at, set.name + " line " + std::to_string(i) + " is missing");
+    }
+    if (set.pieces.empty()) art_fault(texts_path, set.declared_at, "the " + set.name + " scroll text is missing");
+}
+
+static std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+static void emit_set(const text_set& set, std::string& header, std::string& source) {
+    const std::string count = std::to_string(set.pieces.size());
+    header += "extern const char* const " + set.name + "_intro_lines[6];  // lines 1..5; entry 0 is empty\n";
+    header += "extern const char* const " + set.name + "_scroll_pieces[" + count + "];  // each with its trailing spaces\n";
+    source += "const char* const " + set.name + "_intro_lines[6] = {\"\"";
+    for (int32_t i = 1; i <= 5; ++i) source += ",\n    " + quoted(set.lines[i]);
+    source += "};\n\nconst char* const " + set.name + "_scroll_pieces[" + count + "] = {";
+    for (size_t i = 0; i < set.pieces.size(); ++i) source += std::string(i == 0 ? "\n    " : ",\n    ") + quoted(set.pieces[i]);
+    source += "};\n\n";
+}
+
+static bool write_outputs(const std::string& dir, const text_set& normal, const text_set& alternate) {
+    const std::string banner = "// Generated from " + texts_path + " by compile_intro_texts; edit the texts, not this file.\n";
+    std::string header = banner + "#pragma once\n\n";
+    std::string source = banner + "#include \"assets/intro_texts.h\"\n\n";
+    emit_set(normal, header, source);
+    emit_set(alternate, header, source);
+    std::ofstream h(dir + "/intro_texts.h", std::ios::binary);
+    h << header;
+    std::ofstream cpp(dir + "/intro_texts.cpp", std::ios::binary);
+    cpp << source;
+    return static_cast<bool>(h) && static_cast<bool>(cpp);
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> lines;
+    if (const int32_t status = open_text_source(argc, argv, "compile_intro_texts TEXTS.txt OUTPUT_DIR", lines)) return status;
+    texts_path = argv[1];
+    text_set normal;
+    text_set alternate;
+    normal.name = "normal";
+    alternate.name = "alternate";
+    read_texts(lines, normal, alternate);
+    check_complete(normal, static_cast<int32_t>(lines.size()));
+    check_complete(alternate, static_cast<int32_t>(lines.size()));
+    if (art_faults() != 0) return 1;
+    if (!write_outputs(argv[2], normal, alternate)) {
+        art_fault(texts_path, 1, std::string("cannot write the compiled texts to ") + argv[2]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,218 @@
+// Paints the intro logo from its editable description: for each 65-row half, block letters
+// standing on a rule across the shown width, both filled with red and white stripes, edged in
+// dark red and cast onto the black with a dark red shadow. Writes an 8-bit indexed bitmap.
+// Usage: paint_intro_logo LOGO.txt OUTPUT.bmp
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art_io.h"
+
+constexpr int32_t picture_width = 800;
+constexpr int32_t picture_height = 130;
+constexpr int32_t half_height = 65;
+constexpr int32_t shown_left = 50;    // the program shows columns 50..750 only
+constexpr int32_t shown_right = 750;
+constexpr int32_t block_width = 8;    // pixels per letter block
+constexpr int32_t block_height = 7;
+constexpr int32_t letter_rows = 7;    // blocks per letter, top to bottom
+constexpr int32_t letter_gap = 9;     // columns between two letters
+constexpr int32_t space_width = 26;   // columns a space takes besides its two gaps
+constexpr int32_t letter_top = 2;     // rows of a half above the letters
+constexpr int32_t rule_top = 47;      // rows of a half the rule covers; the letters' feet stand in it
+constexpr int32_t rule_bottom = 58;
+constexpr int32_t shadow_dx = 3;      // the shadow falls to the lower right
+constexpr int32_t shadow_dy = 3;
+
+constexpr uint8_t transparent = 0;  // palette indices of the logo's colours
+constexpr uint8_t white = 1;
+constexpr uint8_t light_red = 2;
+constexpr uint8_t dark_red = 3;
+
+static const art_rgb logo_colours[4] = {{0, 0, 0}, {252, 254, 252}, {220, 86, 84}, {172, 2, 4}};
+
+// The stripe colour of each row of a half, repeating down the lettering.
+static const uint8_t stripes[] = {white, white, white, light_red, dark_red, light_red};
+
+struct letter_shape {
+    std::vector<std::string> rows;
+    int32_t line;
+};
+
+struct logo_half {
+    int32_t first_row;
+    std::string text;
+    int32_t line;
+};
+
+static std::string source_path;
+static std::map<char, letter_shape> letters;
+static std::vector<logo_half> halves;
+
+static bool is_block(char c) { return c == '#' || c == '.' || c == '7' || c == '9' || c == '1' || c == '3'; }
+
+static void read_letter_rows(const std::vector<std::string>& lines, size_t& i, char name, int32_t line) {
+    letter_shape shape{{}, line};
+    while (i < lines.size() && !lines[i].empty() && lines[i].rfind("# ", 0) != 0 && lines[i].find(' ') == std::string::npos) {
+        const std::string& row = lines[i];
+        for (char c : row) {
+            if (!is_block(c)) art_fault(source_path, static_cast<int32_t>(i) + 1, std::string("'") + c + "' is not a block (# . 7 9 1 3)");
+        }
+        if (!shape.rows.empty() && row.size() != shape.rows[0].size()) {
+            art_fault(source_path, static_cast<int32_t>(i) + 1, std::string("letter ") + name + ": row is " +
+                                                                     std::to_string(row.size()) + " blocks wide, the first " +
+                                                                     std::to_string(shape.rows[0].size()));
+        }
+        shape.rows.push_back(row);
+        ++i;
+    }
+    if (static_cast<int32_t>(shape.rows.size()) != letter_rows) {
+        art_fault(source_path, line, std::string("letter ") + name + " has " + std::to_string(shape.rows.size()) +
+                                         " rows of blocks, expected 7");
+    }
+    if (letters.count(name) != 0) {
+        art_fault(source_path, line, std::string("letter ") + name + " was already given at line " +
+                                         std::to_string(letters[name].line));
+    }
+    letters[name] = shape;
+}
+
+static void read_source(const std::vector<std::string>& lines) {
+    size_t i = 0;
+    while (i < lines.size()) {
+        const std::string& text = lines[i];
+        const int32_t line = static_cast<int32_t>(i) + 1;
+        ++i;
+        int32_t row = 0;
+        int32_t used = 0;
+        if (text.empty() || text[0] == '#') continue;
+        if (std::sscanf(text.c_str(), "half %d %n", &row, &used) == 1 && used > 0) {
+            if (row != 0 && row != half_height) art_fault(source_path, line, "a half starts at row 0 or 65");
+            halves.push_back(logo_half{row, text.substr(static_cast<size_t>(used)), line});
+        } else if (text.size() == 8 && text.rfind("letter ", 0) == 0) {
+            read_letter_rows(lines, i, text[7], line);
+        } else {
+            art_fault(source_path, line, "expected 'half ROW TEXT' or 'letter C', found '" + text + "'");
+        }
+    }
+    if (halves.size() != 2 || halves[0].first_row == halves[1].first_row) {
+        art_fault(source_path, static_cast<int32_t>(lines.size()), "the logo needs exactly one half at row 0 and one at 65");
+    }
+}
+
+// Whether pixel (x, y) of a block is filled; the diagonal halves keep their named corner.
+static bool block_covers(char block, int32_t x, int32_t y) {
+    const int32_t from_left = (2 * x + 1) * block_height;
+    const int32_t from_top = (2 * y + 1) * block_width;
+    const int32_t from_right = (2 * (block_width - 1 - x) + 1) * block_height;
+    const int32_t from_bottom = (2 * (block_height - 1 - y) + 1) * block_width;
+    const int32_t diagonal = 2 * block_width * block_height;
+    switch (block) {
+        case '#': return true;
+        case '7': return from_left + from_top <= diagonal;
+        case '9': return from_right + from_top <= diagonal;
+        case '1': return from_left + from_bottom <= diagonal;
+        case '3': return from_right + from_bottom <= diagonal;
+        default: return false;
+    }
+}
+
+static int32_t text_width(const std::string& text) {
+    int32_t width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int32_t w = text[i] == ' ' ? space_width
+                                         : static_cast<int32_t>(letters[text[i]].rows[0].size()) * block_width;
+        width += w + (i + 1 < text.size() ? letter_gap : 0);
+    }
+    return width;
+}
+
+// The half's lettering and rule as a filled / empty mask, centred on the shown columns.
+static std::vector<bool> shape_mask(const logo_half& half) {
+    std::vector<bool> mask(static_cast<size_t>(picture_width * half_height), false);
+    for (int32_t y = rule_top; y <= rule_bottom; ++y) {
+        for (int32_t x = shown_left; x <= shown_right; ++x) mask[static_cast<size_t>(y * picture_width + x)] = true;
+    }
+    for (char c : half.text) {
+        if (c != ' ' && letters.count(c) == 0) art_fault(source_path, half.line, std::string("no letter ") + c + " is given");
+    }
+    if (art_faults() != 0) return mask;
+    const int32_t width = text_width(half.text);
+    if (width > shown_right - shown_left + 1 - 2 * (shadow_dx + 4)) {
+        art_fault(source_path, half.line, "the lettering is " + std::to_string(width) + " columns wide; it must fit in the 701 shown");
+        return mask;
+    }
+    int32_t left = (shown_left + shown_right + 1 - width) / 2;
+    for (char c : half.text) {
+        if (c == ' ') { left += space_width + letter_gap; continue; }
+        const letter_shape& shape = letters[c];
+        const int32_t blocks = static_cast<int32_t>(shape.rows[0].size());
+        for (int32_t y = 0; y < letter_rows * block_height; ++y) {
+            for (int32_t x = 0; x < blocks * block_width; ++x) {
+                const char block = shape.rows[static_cast<size_t>(y / block_height)][static_cast<size_t>(x / block_width)];
+                if (block_covers(block, x % block_width, y % block_height)) {
+                    mask[static_cast<size_t>((letter_top + y) * picture_width + left + x)] = true;
+                }
+            }
+        }
+        left += blocks * block_width + letter_gap;
+    }
+    return mask;
+}
+
+static bool filled(const std::vector<bool>& mask, int32_t x, int32_t y) {
+    return x >= 0 && x < picture_width && y >= 0 && y < half_height && mask[static_cast<size_t>(y * picture_width + x)];
+}
+
+// Stripes inside, a one-pixel dark edge where the shape meets the black, then the shadow.
+static void paint_half(const logo_half& half, std::vector<uint8_t>& pixels) {
+    const std::vector<bool> mask = shape_mask(half);
+    for (int32_t y = 0; y < half_height; ++y) {
+        for (int32_t x = shown_left; x <= shown_right; ++x) {
+            uint8_t index = transparent;
+            if (filled(mask, x, y)) {
+                const bool edge = !filled(mask, x - 1, y) || !filled(mask, x + 1, y) || !filled(mask, x, y - 1) ||
+                                  !filled(mask, x, y + 1);
+                index = edge ? dark_red : stripes[static_cast<size_t>(y) % sizeof stripes];
+            } else if (filled(mask, x - shadow_dx, y - shadow_dy)) {
+                index = dark_red;
+            }
+            pixels[static_cast<size_t>((half.first_row + y) * picture_width + x)] = index;
+        }
+    }
+}
+
+// An 8-bit bottom-up bitmap with a 256-entry palette, of which the logo's four are used.
+static std::vector<uint8_t> bitmap_file(const std::vector<uint8_t>& pixels) {
+    const uint32_t pixel_offset = 14 + 40 + 256 * 4;
+    const uint32_t file_size = pixel_offset + picture_width * picture_height;
+    std::vector<uint8_t> file;
+    const auto put = [&file](uint32_t value, int32_t bytes) {
+        for (int32_t i = 0; i < bytes; ++i) file.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    file.push_back('B');
+    file.push_back('M');
+    put(file_size, 4), put(0, 4), put(pixel_offset, 4);
+    put(40, 4), put(picture_width, 4), put(picture_height, 4), put(1, 2), put(8, 2), put(0, 4);
+    put(picture_width * picture_height, 4), put(2835, 4), put(2835, 4), put(256, 4), put(4, 4);
+    for (int32_t i = 0; i < 256; ++i) {
+        const art_rgb c = i < 4 ? logo_colours[i] : art_rgb{0, 0, 0};
+        put(static_cast<uint32_t>(c.blue), 1), put(static_cast<uint32_t>(c.green), 1), put(static_cast<uint32_t>(c.red), 1), put(0, 1);
+    }
+    for (int32_t y = picture_height - 1; y >= 0; --y) {
+        file.insert(file.end(), pixels.begin() + y * picture_width, pixels.begin() + (y + 1) * picture_width);
+    }
+    return file;
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> lines;
+    if (const int32_t status = open_text_source(argc, argv, "paint_intro_logo LOGO.txt OUTPUT.bmp", lines)) return status;
+    source_path = argv[1];
+    read_source(lines);
+    if (art_faults() != 0) return 1;
+    std::vector<uint8_t> pixels(static_cast<size_t>(picture_width * picture_height), transparent);
+    for (const logo_half& half : halves) paint_half(half, pixels);
+    return finish_output(source_path, argv[2], bitmap_file(pixels));
+}
