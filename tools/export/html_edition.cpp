@@ -86,9 +86,9 @@ static std::string style_sheet() {
         "h2{font-size:1.2em;color:#fcfe7e;border-top:1px solid #335;padding-top:1em}\n"
         "a{color:#9cf}\n"
         ".ticker{font-family:ui-monospace,Consolas,monospace;font-size:.9em}\n"
-        "pre.page{font-family:ui-monospace,'DejaVu Sans Mono',Consolas,monospace;line-height:1.2;"
+        "pre.page{font-family:ui-monospace,'DejaVu Sans Mono',Consolas,monospace;line-height:1.17;"
         "font-size:min(1rem,calc((100vw - 2.5em)/50));overflow-x:auto;margin:0 0 1em}\n"
-        ".rule{display:inline-block;width:81ch;height:1.2em;vertical-align:top}\n"
+        ".rule{display:inline-block;width:81ch;height:1.17em;vertical-align:top}\n"
         "@media print{body{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
         "pre.page{font-size:8pt;break-inside:auto}section{break-before:page}nav{display:none}}\n";
     for (int32_t v = 1; v <= 8; ++v) css += ".c" + std::to_string(v) + "{color:" + hex_colour(colour_table[7][v]) + "}\n";
