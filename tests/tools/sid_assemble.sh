@@ -18,7 +18,7 @@ fi
 # A copy of the sources with one fault each must fail and point at the right line.
 cases=(
   "intro_tune_score.a|s/+n C6, 16/+n C6, 40/|assets/music/intro_tune_notation.a:[0-9]+: error: .*a duration is 1..32 rows"
-  "intro_tune_score.a|s/+song 6, main_bass/+song 9, main_bass/|assets/music/intro_tune_notation.a:[0-9]+: error: .*a song plays 1..7 frames a row"
+  "intro_tune_score.a|s/+song 6, main_voice1/+song 9, main_voice1/|assets/music/intro_tune_notation.a:[0-9]+: error: .*a song plays 1..7 frames a row"
   "intro_tune_sounds.a|s/^w_hat       +wa \\\$81, As7/w_hat       +w \\\$ff, 0/|assets/music/intro_tune_notation.a:[0-9]+: error: .*jump of a wave program"
 )
 for c in "${cases[@]}"; do
