@@ -11,6 +11,9 @@
 #include "gfx/frame_buffer.h"
 #include "platform/platform.h"
 #include "reader/content.h"
+#include "reader/page.h"
+#include "reader/render.h"
+#include "reader/scroll.h"
 
 int32_t current_section = 1;
 int32_t quit_requested = 0;
@@ -52,6 +55,7 @@ int32_t open_window() {
 void start_up_after_window() {
     build_colour_tables();
     decode_background();
+    load_section(current_section);
     hide_system_pointer();
     sid_start(psid_tune, static_cast<int32_t>(sizeof(psid_tune)), 2);
     sid_resume();
@@ -99,6 +103,10 @@ bool reader_should_end() {
 void run_reader_frame() {
     rule_phase += 14;
     copy_background();
+    draw_scroll_thumb();
+    handle_reader_keys();
+    render_page(top_line);
+    if (transition_phase > 0) step_page_transition();
     draw_selection_highlights();
     update_ticker();
     draw_status_panel();

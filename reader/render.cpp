@@ -53,14 +53,58 @@ static void draw_fading_rule(int32_t row, uint32_t unit) {
     }
 }
 
-static uint32_t rainbow_channel(double angle) { return static_cast<uint32_t>(std::lrint(124.0 * std::sin(angle) + 125.0)); }
+static uint32_t rainbow_level(double value) { return static_cast<uint32_t>(std::lrint(value)); }
 
-// The colours drift along the rule because rule_phase grows by 14 every frame.
+// Adding and taking away 1.5 * 2^52 rounds a value below 2^51 to the nearest integer, halves
+// to even under the default rounding mode, exactly as std::nearbyint does, without a call.
+constexpr double rounding_shift = 6755399441055744.0;
+
+// The rainbow's channels: red, green and blue take 124 sin(rate t) + 125, rounded.
+constexpr double rainbow_rate[3] = {0.002, 0.003, 0.001};
+constexpr int32_t rainbow_shift[3] = {16, 8, 0};
+
+// One channel at t, the direct way.
+static uint32_t rainbow_direct(int32_t channel, double t) {
+    return rainbow_level(124.0 * std::sin(rainbow_rate[channel] * t) + 125.0);
+}
+
+// The colours drift along the rule because rule_phase grows by 14 every frame. Each sine is
+// carried from pixel to pixel by a rotation instead of a library sine a pixel, the three
+// channels side by side so their chains overlap. A value nearer to a rounding boundary than
+// the rotation's error could reach is computed the direct way, so every pixel is bit for bit
+// the direct form.
 static void draw_rainbow_rule(int32_t row) {
     uint32_t* pixel = run_start(row);
+    const double first = static_cast<double>(rule_phase);
+    double sine[3];
+    double cosine[3];
+    double step_sin[3];
+    double step_cos[3];
+    double margin[3];
+    for (int32_t c = 0; c < 3; ++c) {
+        const double rate = rainbow_rate[c];
+        const double last_angle = std::fabs(rate * (first + run_length));
+        // Rounding of rate * t grows with the angle; the rotation itself adds far less than 1e-9.
+        margin[c] = 0.5 - (124.0 * 4.0 * (std::nextafter(last_angle, 2.0 * last_angle + 1.0) - last_angle) + 1e-9);
+        sine[c] = std::sin(rate * first);
+        cosine[c] = std::cos(rate * first);
+        step_sin[c] = std::sin(rate);
+        step_cos[c] = std::cos(rate);
+    }
     for (int32_t k = 0; k < run_length; ++k) {
-        const double t = k + rule_phase;
-        pixel[k] = rainbow_channel(0.002 * t) << 16 | rainbow_channel(0.003 * t) << 8 | rainbow_channel(0.001 * t);
+        uint32_t colour = 0;
+        for (int32_t c = 0; c < 3; ++c) {
+            const double value = 124.0 * sine[c] + 125.0;
+            const double nearest = (value + rounding_shift) - rounding_shift;
+            // nearest is already a whole number in 1..249.
+            const uint32_t level = std::fabs(value - nearest) < margin[c] ? static_cast<uint32_t>(nearest)
+                                                                           : rainbow_direct(c, first + k);
+            colour |= level << rainbow_shift[c];
+            const double next_sine = sine[c] * step_cos[c] + cosine[c] * step_sin[c];
+            cosine[c] = cosine[c] * step_cos[c] - sine[c] * step_sin[c];
+            sine[c] = next_sine;
+        }
+        pixel[k] = colour;
     }
 }
 
