@@ -91,4 +91,26 @@ module name too long|1|the module name has more than 20 characters|1s/probe/a na
 unclosed quote|3|this quoted text is never closed|3s/"Lead"/"Lead/
 bad number|4|'C-9' is no note like C-4 or F#2|4s/C-5/C-9/
 CASES
+# --- row words: channel 1 of a four-row pattern | the packed bytes of its rows (channel 2 holds
+# a kick on row 0 and nothing more, so each row of channel 1 is followed by that channel's cell)
+while IFS='|' read -r name words expected; do
+  [ -z "$name" ] && continue
+  { head -16 "$work/good.score"
+    printf 'phrase up\n  C-4 .\nend\npattern a rows 4\n  1: %s\n  2: kick .3\nend\norder a\n' "$words"
+  } > "$work/rows.score"
+  if ! "$tool" "$work/rows.score" "$work/rows.xm" 2> "$work/rows.err"; then
+    fail "$name: refused: $(cat "$work/rows.err")"
+    continue
+  fi
+  size=$(od -An -tu2 -j 343 -N 2 "$work/rows.xm" | tr -d ' ')
+  got=$(od -An -tu1 -j 345 -N "$size" "$work/rows.xm" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+  [ "$got" = "$expected" ] || fail "$name: rows are '$got', wanted '$expected'"
+done <<'ROWS'
+notes, volume, key-off|@lead C-5 . E-5:v32 ===|131 61 1 131 25 2 128 128 135 65 1 48 128 129 97 128
+transposed phrases|@lead *up+2 *up-1|131 51 1 131 25 2 128 128 131 48 1 128 128 128
+a repeated group|@lead (C-4 .)x2|131 49 1 131 25 2 128 128 131 49 1 128 128 128
+a delayed track|>1 @lead C-4 D-4 E-4 F-4|128 131 25 2 131 49 1 128 131 51 1 128 131 53 1 128
+an instrument volume|@lead:v20 C-4 . D-4:v40 .|135 49 1 36 131 25 2 128 128 135 51 1 56 128 128 128
+a hit and an effect|kick -:A04 @lead C-4 .|131 25 2 131 25 2 152 10 4 128 131 49 1 128 128 128
+ROWS
 exit $status
