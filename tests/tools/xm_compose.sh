@@ -89,6 +89,7 @@ block without end|17|this pattern has no 'end'|20,21d
 order names no pattern|21|the order names 'c'|21s/$/ c/
 module name too long|1|the module name has more than 20 characters|1s/probe/a name much too long for it/
 unclosed quote|3|this quoted text is never closed|3s/"Lead"/"Lead/
+silent loop|3|'lead' decays to silence before its loop|9s/0.5/0/
 bad number|4|'C-9' is no note like C-4 or F#2|4s/C-5/C-9/
 CASES
 # --- row words: channel 1 of a four-row pattern | the packed bytes of its rows (channel 2 holds

@@ -203,6 +203,8 @@ static void check_loop(const instrument_recipe& recipe) {
     if (settle < 0) score_error(line, "'" + recipe.name + "': the loop is longer than the sample");
     if (recipe.decay > 0 && recipe.attack + recipe.hold + recipe.decay > settle + 1e-9)
         score_error(line, "'" + recipe.name + "': attack, hold and decay must end before the loop starts");
+    if (recipe.decay > 0 && recipe.sustain <= 0)
+        score_error(line, "'" + recipe.name + "' decays to silence before its loop; give it a sustain level");
     if (recipe.pitch_time > settle + 1e-9) score_error(line, "'" + recipe.name + "': the pitch glide must end before the loop starts");
     if (recipe.echo_delay > 0) score_error(line, "'" + recipe.name + "': echo is for one-shot samples, not looped ones");
     for (const filter_recipe& filter : recipe.filters) {

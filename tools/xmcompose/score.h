@@ -50,7 +50,7 @@ struct instrument_recipe {
     double attack = 0.001;        // seconds
     double hold = 0.0;
     double decay = 0.0;           // seconds from full level to `sustain`; 0 = no decay
-    double sustain = 1.0;         // 0..1
+    double sustain = 0.0;         // 0..1, the level a decay ends at: by default it dies away
     double drive = 0.0;           // tanh saturation amount; 0 = clean
     double echo_delay = 0.0;      // seconds; one-shot samples only
     double echo_feedback = 0.0;
