@@ -56,4 +56,62 @@ TEST(MenuInTheReader, ButtonHeldFromTheIntroActsOnWhatLiesUnderItInTheFirstFrame
     }
 }
 
+int32_t end_line_of(int32_t s) {
+    for (int32_t line = 1; line < section_line_count; ++line) {
+        if (section_text[s][line] == "<END>") return line;
+    }
+    return 1;
+}
+
+// A button pixel as the frame shows it: the background, the selection box if marked, then the glow.
+uint32_t button_pixel(int32_t i, bool marked) {
+    const menu_button& b = menu_buttons[i];
+    uint32_t pixel = reader_background[b.y * frame_width + b.x];
+    if (marked) pixel = menu_fixture::blended(pixel, 100, 120, 40, 40);
+    return menu_fixture::blended(pixel, b.glow, b.red, b.green, b.blue);
+}
+
+TEST(MenuInTheReader, RoadOfOneClickFromTheButtonToTheNewPage) {
+    start_up_before_window();
+    ASSERT_EQ(open_window(), 1);
+    start_up_after_window();
+    hand_over();
+    reading_font::lay();
+    const scripted_input away = at_mouse(300, 5, 0);
+    apply_input(away);
+    run_reader_frame();
+    ASSERT_EQ(loaded_section, 1);
+    apply_input(at_mouse(600, 85, 1));  // button 7
+    run_reader_frame();
+    EXPECT_EQ(current_section, 7);
+    EXPECT_EQ(transition_phase, 1);
+    apply_input(away);
+    frames_to_capture = {frames_presented + 1};
+    run_reader_frame();
+    ASSERT_EQ(captured_frames.size(), 1u);
+    std::copy(captured_frames[0].begin(), captured_frames[0].end(), frame_buffer);
+    // From the next frame on the highlight and the panel name section 7; the old page stays.
+    EXPECT_EQ(menu_fixture::at(539, 77), button_pixel(7, true));
+    EXPECT_EQ(menu_fixture::at(72, 58), button_pixel(1, false));
+    EXPECT_EQ(reading_font::read_line(266, 74, 9, 30), section_names[7]);
+    // The first stripes lie on rows 169 and 556; between them the old page still shows.
+    int32_t stripe_pixels = 0;
+    int32_t text_pixels = 0;
+    for (int32_t x = page_box_left; x <= page_box_right; ++x) {
+        stripe_pixels += menu_fixture::at(x, 169) == 0 && menu_fixture::at(x, 556) == 0;
+        for (int32_t y = 170; y <= 555; ++y) text_pixels += menu_fixture::at(x, y) != 0;
+    }
+    EXPECT_EQ(stripe_pixels, page_box_width + 1);
+    EXPECT_GT(text_pixels, 1000);
+    EXPECT_EQ(loaded_section, 1);
+    for (int32_t frame = 2; frame <= 48; ++frame) run_reader_frame();
+    EXPECT_EQ(loaded_section, 1);
+    EXPECT_EQ(page_end_line, end_line_of(1));
+    run_reader_frame();
+    EXPECT_EQ(loaded_section, 7);
+    EXPECT_EQ(page_end_line, end_line_of(7));
+    EXPECT_EQ(top_line, 1);
+    EXPECT_EQ(transition_phase, 2);
+}
+
 }  // namespace
