@@ -6,6 +6,11 @@ file(MAKE_DIRECTORY ${VELLORIX_GENERATED_DIR}/assets)
 # Warnings are errors in our own code.
 function(vellorix_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+  if(VELLORIX_SANITIZE)
+    # The sanitizers' instrumentation makes GCC 12 see uninitialised values inside the
+    # standard library (std::regex, std::function) that are not there.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # A host tool that runs at build time; never sanitized, so the build stays fast.
