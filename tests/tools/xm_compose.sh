@@ -81,7 +81,7 @@ note before instrument|18|note C-5 comes before any @instrument|18s/@lead //
 unknown word|18|'D-9' is no note, rest, key-off or instrument|18s/E-5/D-9/
 volume above 64|18|volume 65 is above 64|18s/v32/v65/
 silent instrument|11|'kick' renders silence|14s/osc sine 1/osc sine 0/
-decay into the loop|3|'lead': attack, hold and decay must end before the loop starts|8s/0.05/0.15/
+decay into the loop|3|'lead': attack, hold and decay must end before the loop starts (a loop|8s/0.05/0.15/
 pattern never played|21|pattern 'b' is never played|20a pattern b rows 4\nend
 instrument never played|11|instrument 'kick' is never played|19s/.*/  2: .4/
 bpm out of range|3|31 is outside|2a bpm 31

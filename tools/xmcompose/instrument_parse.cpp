@@ -201,8 +201,9 @@ static void check_loop(const instrument_recipe& recipe) {
     const double settle = recipe.length - recipe.loop;
     const int32_t line = recipe.line;
     if (settle < 0) score_error(line, "'" + recipe.name + "': the loop is longer than the sample");
-    if (recipe.decay > 0 && recipe.attack + recipe.hold + recipe.decay > settle + 1e-9)
-        score_error(line, "'" + recipe.name + "': attack, hold and decay must end before the loop starts");
+    const double shaping = recipe.attack + (recipe.decay > 0 ? recipe.hold + recipe.decay : 0.0);
+    if (shaping > settle + 1e-9)
+        score_error(line, "'" + recipe.name + "': attack, hold and decay must end before the loop starts (a loop of the whole sample wants attack 0)");
     if (recipe.decay > 0 && recipe.sustain <= 0)
         score_error(line, "'" + recipe.name + "' decays to silence before its loop; give it a sustain level");
     if (recipe.pitch_time > settle + 1e-9) score_error(line, "'" + recipe.name + "': the pitch glide must end before the loop starts");

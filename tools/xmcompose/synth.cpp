@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 constexpr double two_pi = 6.283185307179586;
 constexpr double pi = 3.141592653589793;
@@ -212,6 +214,18 @@ static void tune_sample(const instrument_recipe& recipe, const zone_context& zon
     sample.finetune = fine;
 }
 
+// A loop whose last frame does not lead smoothly into its first clicks on every pass.
+static void check_loop_seam(const instrument_recipe& recipe, const rendered_sample& sample) {
+    if (sample.loop_length < 2) return;
+    const size_t start = static_cast<size_t>(sample.loop_start);
+    const size_t end = sample.frames.size();
+    int32_t largest_step = 0;
+    for (size_t i = start + 1; i < end; ++i) largest_step = std::max(largest_step, std::abs(sample.frames[i] - sample.frames[i - 1]));
+    const int32_t seam = std::abs(sample.frames[start] - sample.frames[end - 1]);
+    if (seam > 2 * largest_step + 64)
+        score_error(recipe.line, "'" + recipe.name + "': its loop jumps by " + std::to_string(seam) + " at the seam, more than any step inside it");
+}
+
 static rendered_sample render_zone(const instrument_recipe& recipe, int32_t zone_note) {
     zone_context zone;
     zone.rate = recipe.rate;
@@ -237,6 +251,7 @@ static rendered_sample render_zone(const instrument_recipe& recipe, int32_t zone
     sample.loop_start = zone.frames - zone.loop_frames;
     sample.zone_note = zone_note;
     tune_sample(recipe, zone, sample);
+    check_loop_seam(recipe, sample);
     return sample;
 }
 
