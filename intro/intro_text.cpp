@@ -1,6 +1,7 @@
 // The intro font, the five intro lines and the scroll text, and the rippling grey scroller.
 #include "intro/intro_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -36,20 +37,51 @@ void draw_intro_text(const std::string& text, int32_t x, int32_t y, uint32_t col
     }
 }
 
+// Pixels first..last of one glyph row, each looked up in the palette. No branch: ink and
+// background alternate too often along a row to predict.
+static void draw_glyph_pixels(const uint8_t* source, uint32_t* target, int32_t first, int32_t last, uint32_t colour) {
+    for (int32_t j = first; j <= last; ++j) {
+        const uint32_t ink = 0u - static_cast<uint32_t>(intro_font_palette[source[j]] != 0);  // all ones on ink
+        target[j] = (target[j] & ~ink) | (colour & ink);
+    }
+}
+
+// A whole glyph row whose indices are all 0 or 1, as our font's are: two look-ups serve the
+// row, and the loop needs no table, so the compiler can do it several pixels at a time.
+// False when the row holds another index and must be looked up pixel by pixel.
+static bool draw_two_index_row(const uint8_t* source, uint32_t* target, uint32_t colour) {
+    uint8_t row[glyph_size];
+    std::memcpy(row, source, sizeof row);
+    uint64_t halves[2];
+    std::memcpy(halves, row, sizeof halves);
+    if (((halves[0] | halves[1]) & 0xfefefefefefefefeu) != 0) return false;
+    const uint32_t ink_0 = 0u - static_cast<uint32_t>(intro_font_palette[0] != 0);
+    const uint32_t ink_1 = 0u - static_cast<uint32_t>(intro_font_palette[1] != 0);
+    if ((halves[0] | halves[1]) == 0 && ink_0 == 0) return true;  // an empty row
+    for (int32_t j = 0; j < glyph_size; ++j) {
+        const uint32_t ink = ink_0 ^ ((ink_0 ^ ink_1) & (0u - row[j]));
+        target[j] = (target[j] & ~ink) | (colour & ink);
+    }
+    return true;
+}
+
 // Only the scroller's row is cut to its window. Elsewhere the glyph is kept inside the frame,
 // which no text of ours reaches past (at most 44 characters, centred), but a longer one would.
 void draw_intro_glyph(int32_t x, int32_t y, int32_t code, uint32_t colour) {
     if (code < 32 || code > 95) return;  // the font has no glyph: nothing is drawn
     const int32_t left = y == intro_scroller_row ? scroller_left : 0;
     const int32_t right = y == intro_scroller_row ? scroller_right : frame_width - 1;
+    const int32_t first_column = std::max(0, left - x);
+    const int32_t last_column = std::min(glyph_size - 1, right - x);
+    const bool whole_rows = first_column == 0 && last_column == glyph_size - 1;
+    const int32_t first_row = std::max(0, -y);
+    const int32_t last_row = std::min(glyph_size - 1, frame_height - 1 - y);
     const uint8_t* cell = intro_font + glyph_size * (code - 32);
-    for (int32_t r = 0; r < glyph_size; ++r) {
-        if (y + r < 0 || y + r >= frame_height) continue;
-        uint32_t* row = frame_buffer + (y + r) * frame_width;
-        for (int32_t j = 0; j < glyph_size; ++j) {
-            if (x + j < left || x + j > right) continue;
-            if (intro_font_palette[cell[r * intro_font_width + j]] != 0) row[x + j] = colour;
-        }
+    for (int32_t r = first_row; r <= last_row; ++r) {
+        const uint8_t* source = cell + r * intro_font_width;
+        uint32_t* target = frame_buffer + (y + r) * frame_width + x;
+        if (whole_rows && draw_two_index_row(source, target, colour)) continue;
+        draw_glyph_pixels(source, target, first_column, last_column, colour);
     }
 }
 

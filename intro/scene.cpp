@@ -67,17 +67,31 @@ void draw_wave_bars(int32_t y) {
     for (int32_t r = 0; r < 49; ++r) fill_bar_row(y + r, wave_rows[r]);
 }
 
+// Draws count logo pixels: palette colours over the frame, except where they are black.
+static void draw_logo_pixels(const uint8_t* source, uint32_t* target, int32_t count) {
+    for (int32_t k = 0; k < count; ++k) {
+        const uint32_t colour = logo_palette[source[k]];
+        const uint32_t keep = 0u - static_cast<uint32_t>(colour == 0);  // all ones where transparent
+        target[k] = (target[k] & keep) | colour;  // no branch: the stripes would defeat prediction
+    }
+}
+
 // The logo's columns 50..750 land one column to the left of x + k; black pixels let through
-// what is already drawn.
+// what is already drawn. When index 0 is transparent, as in our logo, a run of eight 0s is
+// passed over without looking anything up; that is a third of the logo.
 void draw_logo(int32_t x, int32_t y) {
     const int32_t h = alternate_set == 1 ? half_rows : 0;
+    const bool zero_is_transparent = logo_palette[0] == 0;
     for (int32_t r = 0; r < half_rows; ++r) {
         const uint8_t* source = logo_image + (h + r) * logo_width + 50;
         uint32_t* target = frame_buffer + (y + r) * frame_width + x - 1;
-        for (int32_t k = 0; k < shown_columns; ++k) {
-            const uint32_t colour = logo_palette[source[k]];
-            if (colour != 0) target[k] = colour;
+        int32_t k = 0;
+        for (; k + 8 <= shown_columns; k += 8) {
+            uint64_t eight;
+            std::memcpy(&eight, source + k, sizeof eight);
+            if (!zero_is_transparent || eight != 0) draw_logo_pixels(source + k, target + k, 8);
         }
+        draw_logo_pixels(source + k, target + k, shown_columns - k);
     }
 }
 

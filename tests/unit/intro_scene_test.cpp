@@ -140,30 +140,33 @@ TEST(IntroScene, SwingingBarsCoverTheLogoAndLineOneOnlyWhileRising) {
 }
 
 TEST(IntroScene, TheLogoShowsItsChosenHalfAtRows105To169) {
-    // Every index 1..3 in a pattern that tells columns and halves apart; 0 stays transparent.
+    // Runs of 16 of each index 0..3, shifted from row to row, so columns and halves differ.
     for (int32_t r = 0; r < 130; ++r) {
-        for (int32_t c = 0; c < 800; ++c) logo_image[r * 800 + c] = static_cast<uint8_t>((r * 7 + c) % 4);
+        for (int32_t c = 0; c < 800; ++c) logo_image[r * 800 + c] = static_cast<uint8_t>((c / 16 + r) % 4);
     }
-    logo_palette[0] = 0;
     logo_palette[1] = 0x111111;
     logo_palette[2] = 0x222222;
     logo_palette[3] = 0x333333;
-    for (const int32_t alternate : {0, 1}) {
-        alternate_set = alternate;
-        fill_frame();
-        draw_logo(50, 105);
-        const int32_t half = alternate ? 65 : 0;
-        for (int32_t y = 105; y <= 169; ++y) {
-            for (int32_t x = 49; x <= 749; ++x) {
-                const uint8_t index = logo_image[(half + y - 105) * 800 + x + 1];
-                const uint32_t expected = index == 0 ? untouched : logo_palette[index];
-                ASSERT_EQ(pixel(x, y), expected) << "alternate " << alternate << ", row " << y << ", column " << x;
+    // Entry 0 is black, so transparent, in our logo; a colour there is drawn like any other.
+    for (const uint32_t entry_0 : {0x000000u, 0x444444u}) {
+        logo_palette[0] = entry_0;
+        for (const int32_t alternate : {0, 1}) {
+            alternate_set = alternate;
+            fill_frame();
+            draw_logo(50, 105);
+            const int32_t half = alternate ? 65 : 0;
+            for (int32_t y = 105; y <= 169; ++y) {
+                for (int32_t x = 49; x <= 749; ++x) {
+                    const uint32_t colour = logo_palette[logo_image[(half + y - 105) * 800 + x + 1]];
+                    const uint32_t expected = colour == 0 ? untouched : colour;
+                    ASSERT_EQ(pixel(x, y), expected) << "alternate " << alternate << ", row " << y << ", column " << x;
+                }
+                EXPECT_EQ(pixel(48, y), untouched);
+                EXPECT_EQ(pixel(750, y), untouched);
             }
-            EXPECT_EQ(pixel(48, y), untouched);
-            EXPECT_EQ(pixel(750, y), untouched);
+            EXPECT_EQ(written_rows().front(), 105);
+            EXPECT_EQ(written_rows().back(), 169);
         }
-        EXPECT_EQ(written_rows().front(), 105);
-        EXPECT_EQ(written_rows().back(), 169);
     }
 }
 

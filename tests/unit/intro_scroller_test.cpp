@@ -2,6 +2,7 @@
 // the cut of the scroller's row to columns 51..749, the grey of each cell, the text's wrap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,5 +155,48 @@ TEST(IntroScroller, SpaceAndTheLastTwoCodesDrawNothing) {
         fill_frame();
         draw_intro_glyph(100, 300, code, 0xffffff);
         EXPECT_TRUE(written_rows().empty()) << "code " << code;
+    }
+}
+
+TEST(IntroScroller, InkIsWhereverThePaletteColourIsNotBlackWhateverTheIndex) {
+    // Rows 0..14: columns 0..3 index 0, 4..7 index 1, 8..11 index 2, 12..15 index 1; row 15 all 0.
+    for (int32_t r = 0; r < 16; ++r) {
+        for (int32_t j = 0; j < 16; ++j) {
+            const int32_t index = r == 15 || j < 4 ? 0 : j >= 8 && j < 12 ? 2 : 1;
+            intro_font[r * intro_font_width + 16 * ('B' - 32) + j] = static_cast<uint8_t>(index);
+        }
+    }
+    struct palette_case {
+        uint32_t entry_0, entry_1, entry_2;
+        std::vector<int32_t> ink;  // glyph columns drawn in rows 0..14
+    };
+    const palette_case cases[] = {
+        {0, 0xfcfefc, 0, {4, 5, 6, 7, 12, 13, 14, 15}},
+        {0, 0xfcfefc, 0x000001, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {0, 0, 0x808080, {8, 9, 10, 11}},
+        {0x010000, 0, 0, {0, 1, 2, 3}},
+    };
+    for (const palette_case& c : cases) {
+        intro_font_palette[0] = c.entry_0;
+        intro_font_palette[1] = c.entry_1;
+        intro_font_palette[2] = c.entry_2;
+        // Whole on the screen and cut by the scroller's window, which draws pixel by pixel.
+        for (const int32_t x : {300, 45}) {
+            const int32_t y = x == 300 ? 300 : 482;
+            fill_frame();
+            draw_intro_glyph(x, y, 'B', 0xabcdef);
+            std::vector<int32_t> expected;
+            std::vector<int32_t> expected_in_row_15;
+            for (int32_t j = 0; j < 16; ++j) {
+                if (x + j < (y == 482 ? 51 : 0)) continue;
+                if (std::find(c.ink.begin(), c.ink.end(), j) != c.ink.end()) expected.push_back(x + j);
+                if (c.entry_0 != 0) expected_in_row_15.push_back(x + j);
+            }
+            for (int32_t r = 0; r < 15; ++r) EXPECT_EQ(written_columns(y + r), expected) << "x " << x << ", row " << r;
+            EXPECT_EQ(written_columns(y + 15), expected_in_row_15) << "x " << x << ", row 15";
+            if (!expected.empty()) {
+                EXPECT_EQ(pixel(expected[0], y), 0xabcdefu);
+            }
+        }
     }
 }

@@ -1,0 +1,37 @@
+// One whole intro frame (fixed bars, scene, scroller and the clear to black) against the
+// yardstick BM_copy_480k_pixels; the goal is at most twice the yardstick.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/lifecycle.h"
+#include "gfx/frame_buffer.h"
+#include "intro/intro_text.h"
+#include "intro/scene.h"
+#include "scripted_platform.h"
+
+namespace {
+
+void BM_intro_frame(benchmark::State& state) {
+    prepare_logo();
+    prepare_intro_font();
+    assign_normal_intro_texts();
+    intro_scroll_pos = 80;  // a window full of text rather than the leading spaces
+    for (auto _ : state) {
+        // The swing and its direction change from frame to frame, as they do on screen.
+        scripted_clock += 1.0 / 60.0;
+        intro_wave_previous = intro_wave;
+        intro_wave = std::sin(scripted_clock * 4.0) * 85.0 + 130.0;
+        wave_increasing = intro_wave > intro_wave_previous ? 1 : 0;
+        draw_intro_bars();
+        draw_intro_scene();
+        draw_intro_scroller();
+        benchmark::DoNotOptimize(frame_buffer);
+        std::fill(std::begin(frame_buffer), std::end(frame_buffer), 0u);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_intro_frame);
+
+}  // namespace
