@@ -45,8 +45,8 @@ FONT = {
     ' ': ["..", "..", "..", "..", ".."],
 }
 
-INK = "\u2588"      # full block
-SHADOW = "\u2591"   # light shade, the letters' shadow one cell down and right
+INK = "\u2588"      # full block: the letters
+FIELD = "\u2591"    # light shade: the ground they stand on inside the frame
 
 
 def letter_grid(text):
@@ -59,46 +59,28 @@ def letter_grid(text):
     return rows
 
 
-def shade(grid):
-    """Ink as full blocks, with a shadow where ink lies up and left of an empty cell."""
-    height = len(grid) + 1
-    width = len(grid[0]) + 1
-    ink = lambda r, c: 0 <= r < len(grid) and 0 <= c < len(grid[0]) and grid[r][c] == '#'
-    out = []
-    for r in range(height):
-        row = ""
-        for c in range(width):
-            if ink(r, c):
-                row += INK
-            elif ink(r - 1, c - 1):
-                row += SHADOW
-            else:
-                row += " "
-        out.append(row.rstrip())
-    return out
-
-
 def picture(text, indent=None, width=76):
-    """A block-letter picture of text, split into word rows so no row passes width columns,
-    framed above and below by half-block rules."""
+    """A block-letter picture of text: full-block letters on a light-shade field, framed by
+    half blocks, split into word rows so no row passes width columns."""
     words = text.upper().split()
     rows, current = [], ""
     for word in words:
         trial = (current + " " + word).strip()
-        if current and len(letter_grid(trial)[0]) + 3 > width:
+        if current and len(letter_grid(trial)[0]) + 6 > width:
             rows.append(current)
             current = word
         else:
             current = trial
     rows.append(current)
     body = []
-    for i, row in enumerate(rows):
-        body += shade(letter_grid(row))
+    for row in rows:
+        body += letter_grid(row)
     inner = max(len(line) for line in body)
     left = indent if indent is not None else max(2, (width - inner) // 2)
     top = " " * (left - 2) + "\u2584" * (inner + 4)
     bottom = " " * (left - 2) + "\u2580" * (inner + 4)
-    sides = [" " * (left - 2) + "\u2590 " + line.ljust(inner) + " \u258c" for line in body]
+    field = [line.ljust(inner, ".").replace("#", INK).replace(".", FIELD) for line in body]
+    sides = [" " * (left - 2) + "\u2590" + FIELD + line + FIELD + "\u258c" for line in field]
     return [top] + sides + [bottom]
 
 

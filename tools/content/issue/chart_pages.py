@@ -8,7 +8,7 @@ NAME_FIELD = 38
 
 def table_header():
     return [" Pos.  Group" + " " * 34 + "Points  Releases   Move",
-            " " + "\u2500" * 74]
+            " " + "\u2500" * 68]
 
 
 def table_row(pos, name, points, count, move):

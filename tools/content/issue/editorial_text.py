@@ -83,17 +83,18 @@ BOARDS = [
 ]
 
 TUNE_NOTES = [
-    "The first tune plays when the reader starts. Saffron Jay wrote it on a rainy weekend and "
-    "says it is about the sound of rain on a shed roof, which explains the drums. It was the first "
-    "tune sent to us for this issue and the only one nobody asked to change.",
-    "A slow waltz with a bass line that takes its time. Wobblefrog sent it with the note that it "
-    "should be played late at night, with the lights off, so we made it the second tune and leave "
-    "the lights to you.",
-    "Lintel's tune is the longest of the four and the one the staff argued about most. Half of us "
-    "think the middle part is the best thing he has written; the other half think the same of the "
-    "ending. Listen to the whole of it and decide for yourself.",
-    "Mothwing's shuffle is short and cheerful and loops without a seam. It is the tune to read the "
-    "rules to, and the one that plays in the staff's heads for days after every deadline.",
+    "The first tune plays when the reader starts: a bright, bouncing piece in D major at 140 beats "
+    "a minute, with a bell, a tambourine and a lead that echoes itself. Quillfen says he wrote it "
+    "to make a grey Tuesday feel like a Saturday, and it works on us every month.",
+    "A mellow, slow piece in A minor, with electric piano, soft pads and a flute doubled by a "
+    "piano. Mossbelle sent it with the note that it should be played late at night, with the "
+    "lights off, so we made it the second tune and leave the lights to you.",
+    "Tindervolt's track is the loudest of the four and the one the staff argued about most: a "
+    "driving techno piece in F minor with an acid line, chord stabs and a riser that builds and "
+    "builds. Half of us think it is the best thing in the issue; the other half turn it down.",
+    "Bleepwick's tune is short and cheerful, made of tiny looped waves in C major at 150 beats a "
+    "minute, and it loops without a seam. It is the tune to read the rules to, and the one that "
+    "plays in the staff's heads for days after every deadline.",
 ]
 
 LETTERS = [

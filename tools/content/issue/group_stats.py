@@ -68,7 +68,7 @@ def group_block(index, group, f, move, position, extra_note):
     members, board, note = GROUPS[group]
     items = f["releases"][group]
     total = f["month"][group]
-    lines = ["<H6>", COLOURS[index % len(COLOURS)]] + picture(group) + ["<WHITE>"]
+    lines = ["<H6>", COLOURS[index % len(COLOURS)]] + picture(group) + ["", "<WHITE>"]
     lines += release_rows(items)
     lines += ["<YELLOW>", "   " + leader("%s in September: %d releases" % (group, len(items)), "%d points" % total, 70)]
     team = "   Members: %s  \u00b7  Home board: %s" % (members, board)

@@ -5,12 +5,12 @@ from chart_data import standings
 from editorial_text import BOARDS, CLOSING, GUIDE, LETTER, LETTERS, LOOKING_BACK, NEWS, TUNE_NOTES
 from layout import PAD, fit, justify, opening, paragraphs
 
-# The four reader tunes as the status panel names them.
+# The four reader tunes as the status panel names them (the tune table sets the same).
 TUNES = [
-    ("Tin Roof Serenade", "Saffron Jay"),
-    ("Lighthouse Keeper's Waltz", "Wobblefrog"),
-    ("Night Ferry to Vell", "Lintel"),
-    ("Rainy Tuesday Shuffle", "Mothwing"),
+    ("Brighter Than Tuesday", "Quillfen"),
+    ("Amber Tide Hours", "Mossbelle"),
+    ("Steelpulse Corridor", "Tindervolt"),
+    ("Pocket Comet", "Bleepwick"),
 ]
 
 
@@ -75,7 +75,7 @@ CREDITS = [
     ("Code", "Quodlibet", "the reader and the intro"),
     ("Graphics", "Marzipan", "the logo, the background and the buttons"),
     ("Interviews", "Tuppence", "questions, questions, questions"),
-    ("Music", "Saffron Jay, Wobblefrog, Lintel, Mothwing", "the four reader tunes"),
+    ("Music", "Quillfen, Mossbelle, Tindervolt, Bleepwick", "the four reader tunes"),
     ("Intro tune", "Quodlibet", "three voices, no mercy"),
     ("Proofreading", "Ferrule and Tuppence", "every mistake you find is theirs"),
 ]
