@@ -85,6 +85,19 @@ TEST(ContentIssue, LinesFitAndTheRendererEdgeCasesOccur) {
     EXPECT_EQ(bracket_lines_elsewhere, 0);
 }
 
+// The shade, block, box, dot and no-break characters the font must draw all occur in the issue.
+TEST(ContentIssue, ThePicturesUseTheGraphicCharacters) {
+    std::set<uint8_t> seen;
+    for (int32_t s = 1; s <= section_count; ++s) {
+        for (const std::string& line : raw_section(s)) {
+            for (const char c : line) seen.insert(static_cast<uint8_t>(c));
+        }
+    }
+    for (const uint8_t code : {0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xBC, 0xC4, 0xCD, 0xFA, 0xFE, 0xFF}) {
+        EXPECT_EQ(seen.count(code), 1u) << "code " << int(code);
+    }
+}
+
 TEST(ContentIssue, ProseIsJustifiedToSeventyNineColumns) {
     // A full prose line (one leading space, words, gaps widened) is exactly 79 wide; the last
     // line of a paragraph is shorter. Nothing written as prose runs past 79.

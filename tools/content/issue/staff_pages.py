@@ -60,7 +60,8 @@ def editorial(f):
     lines += justify("Release lists, letters and complaints reach us on any of these boards. "
                      "Leave a message for Bramblecat, Ferrule or Tuppence.") + [""]
     for board, sysop, number, hours in BOARDS:
-        lines.append("   %-17s %-9s %-16s %s" % (board, sysop, number, hours))
+        # A no-break space keeps the area code with its number when the text is rewrapped.
+        lines.append("   %-17s %-9s %-16s %s" % (board, sysop, number.replace(" ", "\u00a0"), hours))
     lines += caption("Credits")
     for i, (role, who, what) in enumerate(CREDITS):
         lines += ["   %-14s %s" % (role, who), "   %-14s %s" % ("", what)]
