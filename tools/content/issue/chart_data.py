@@ -29,12 +29,25 @@ YEAR_ONLY = [
     "Hobnail",
 ]
 
-ALLTIME_PREFIX = ["Acorn", "Birch", "Clove", "Damson", "Eider", "Flax", "Garnet", "Heron",
-                  "Indigo", "Jute", "Kestle", "Linnet", "Madder", "Nutmeg", "Osier", "Parsnip",
-                  "Quoit", "Rowan", "Sedge", "Thistle", "Umber", "Vellum", "Wren", "Yarrow",
-                  "Zither"]
-ALLTIME_SUFFIX = ["hatch", "moot", "brook", "wharf", " Union", " Cartel", " Boys", "worth",
-                  "field", " Guild", "ridge", "stone"]
+# Groups that scored only before 2008.
+ALLTIME_ONLY = [
+    "Acornhatch", "Alderwisp", "Anchorpuff", "Applewight", "Ashcombe", "Auklight", "Badgerquay",
+    "Barnacle Six", "Beetlebrook", "Bilgewater Crew", "Birchmoot", "Blotterby", "Bobbinworth",
+    "Bracketmere", "Brindlefax", "Buttonhook", "Cabbage Union", "Candlewick Ltd", "Caravel Boys",
+    "Carrowglen", "Chaffinch Works", "Chimneypot", "Cinnabar Moth", "Clinkerton", "Clovehatch",
+    "Cobnut Cartel", "Coldfrith", "Corkscrew Six", "Crabapple Guild", "Cresswick", "Damsonridge",
+    "Dapplegate", "Dewpond Crew", "Dimity", "Dormer Boys", "Driftwood Union", "Duckweed",
+    "Eiderbrook", "Elderquill", "Emberwick", "Fathomless", "Fernbrake", "Figwort", "Flaxstone",
+    "Flotsam Guild", "Foxglove Ltd", "Frostmoot", "Gimlet Crew", "Glowworm Six", "Gorsefire",
+    "Grainloft", "Greywether", "Gullstream", "Hammerpond", "Harebell", "Hartshorn", "Hedgepig",
+    "Hempstring", "Hobgoblin Ink", "Hollowcomb", "Inchworm", "Indigostone", "Isinglass",
+    "Jackdaw Union", "Jamjar Crew", "Jutewharf", "Kestlefield", "Kingcup", "Knapweed", "Lacewing",
+    "Lampwick", "Larchmont", "Leatherjack", "Linnethatch", "Lodestar Boys", "Mallowfen",
+    "Marlinspike", "Mayfly Guild", "Mistlethwaite", "Mudlark Crew", "Nettlebed", "Nutmeg Cartel",
+    "Oatcake Union", "Oriole Six", "Osierridge", "Owlpen", "Parsnip Boys", "Periwinkle",
+    "Pipistrelle", "Quernstone", "Quoitbrook", "Ragwort", "Redpoll Ltd", "Rowanstone", "Rushmoor",
+    "Saddlesoap", "Sedgewharf",
+]
 
 TITLES = [
     "Moonbrick Derby", "Pillbox Pete", "Gravy Train II", "Lantern Lake", "Turnip Commando",
@@ -113,14 +126,8 @@ def make_releases(rng):
 
 
 def alltime_names():
-    names, used = [], set(ACTIVE + YEAR_ONLY)
-    for i in range(97):
-        j = (i * 37) % (len(ALLTIME_PREFIX) * len(ALLTIME_SUFFIX))
-        name = ALLTIME_PREFIX[j // len(ALLTIME_SUFFIX)] + ALLTIME_SUFFIX[j % len(ALLTIME_SUFFIX)]
-        assert name not in used, name
-        used.add(name)
-        names.append(name)
-    return names
+    assert len(ALLTIME_ONLY) == 97 and not set(ALLTIME_ONLY) & set(ACTIVE + YEAR_ONLY)
+    return list(ALLTIME_ONLY)
 
 
 def standings(points, counts):

@@ -2,6 +2,7 @@
 
 from block_letters import picture
 from chart_data import standings
+from group_stats import in_words
 from layout import PAD, fit, justify, opening, paragraphs
 
 
@@ -19,6 +20,7 @@ def monthly_overview(f):
     assert 3 * trained > 2 * len(items) and 0.28 < with_docs / len(items) < 0.38
     others = sorted((sum(1 for item in f["releases"][g] if item[3] == "first") for g in order[1:]), reverse=True)
     assert firsts > others[0] + others[1]
+    assert f["month"][order[3]] - f["month"][order[10]] < 100
     lines += paragraphs(
         "September is the month when the holidays end and the swap boxes fill up again, and this "
         "year was no exception. Thirty-five groups had at least one release scored, and between "
@@ -26,16 +28,16 @@ def monthly_overview(f):
         "thirty-five were not in August's chart: three are new to it, and one is back after a "
         "long summer away." % sum(f["month_count"].values()),
         "%s are the group of the month again, with %d points from %d releases, and this time it "
-        "was not close. %d of their releases were the first of their game, more than any two other "
+        "was not close. %s of their releases were the first of their game, more than any two other "
         "groups managed together, and almost all of them came with a trainer. When a group "
         "is that quick and that careful at once, the others can only watch."
-        % (top, f["month"][top], f["month_count"][top], firsts),
+        % (top, f["month"][top], f["month_count"][top], in_words(firsts).capitalize()),
         "The story of the month is %s. Formed in August, they went straight to second place with "
         "%d points, ahead of %s, who climbed back to third after a weak August. There has not "
         "been an arrival like it since the chart began. Marrowkeep and Umberlight are the other "
         "two newcomers, and Gravelmouth are back after a summer away, straight into the top "
         "twenty." % (second, f["month"][second], third),
-        "Behind the top three the chart is as crowded as ever. Only a few dozen points separate "
+        "Behind the top three the chart is as crowded as ever. Less than a hundred points separate "
         "the places from fourth to eleventh, and most of the groups there scored the bulk of "
         "their points with later releases and trainers, since the firsts went to the top. "
         "Velvet Anvil made the biggest jump in the top ten, on the strength of their docs.",
@@ -84,6 +86,8 @@ def yearly_overview(f):
     first, second, third = order[0], order[1], order[2]
     assert f["year"][first] - f["year"][second] > 1000 and f["year"][second] - f["year"][third] < 300
     assert len(order) == 66 and order.index("Tallowmere") > 30
+    assert f["year"][second] - f["year"][third] < f["month"][third]
+    assert f["year"]["Tallowmere"] + 3 * f["month"]["Tallowmere"] > f["year"][order[19]]
     lines = opening("<H4>", "<GREEN>", "                      \u25a0 The Year So Far \u25a0")
     lines += paragraphs(
         "Nine months of 2008 are behind us and the yearly chart is taking shape. %s lead with %d "
@@ -91,7 +95,7 @@ def yearly_overview(f):
         "strange happens in the last quarter, the title of the year is theirs to lose."
         % (first, f["year"][first], f["year_count"][first], second),
         "The race for second place is much closer. %s hold it with %d points, but %s are only %d "
-        "points behind, less than one good week of releases. Both groups have been in the top ten "
+        "points behind, less than one good month of releases. Both groups have been in the top ten "
         "of every monthly chart this year, and neither shows any sign of slowing down."
         % (second, f["year"][second], third, f["year"][second] - f["year"][third]),
         "Behind them the table is crowded. The places from fourth to twelfth are held by groups "
@@ -122,8 +126,8 @@ def group_of_the_year(f):
     lines += paragraphs(
         "The group of the year so far is %s, with %d points from %d releases since January. They "
         "have led the yearly chart in every month but March, and their lead is now larger than "
-        "ever. The final choice is made in December, but it will be hard to find a better one."
-        % (top, f["year"][top], f["year_count"][top]))
+        "ever: %s, in second place, are more than a thousand points behind them. The final "
+        "choice is made in December, but it will be hard to find a better one." % (top, f["year"][top], f["year_count"][top], order[1]))
     lines += [PAD, "<H6>"]
     return fit(lines, 21, "group of the year")
 
