@@ -9,6 +9,8 @@
 #include "controls/ticker.h"
 #include "frame/tunes.h"
 #include "gfx/frame_buffer.h"
+#include "intro/intro_text.h"
+#include "intro/scene.h"
 #include "platform/platform.h"
 #include "reader/content.h"
 #include "reader/page.h"
@@ -32,6 +34,9 @@ static bool escape_pressed() { return get_async_key_state(vk_escape) == static_c
 
 void start_up_before_window() {
     issue_title = "THE VELLORIX 25";
+    prepare_logo();
+    assign_normal_intro_texts();
+    prepare_intro_font();
     assign_tune_texts();
     assign_section_names();
     set_tune_module_sizes();
@@ -75,6 +80,9 @@ static void test_key_chord() {
     const int32_t third = get_async_key_state(chord_keys[2]);
     if (alternate_set == 0 && (first & second & third) != 0) {
         alternate_set = 1;
+        assign_alternate_intro_texts();
+        intro_scroll_pos = 1;
+        intro_scroll_shift = 0.0;
     }
 }
 
@@ -82,6 +90,9 @@ void run_intro_frame() {
     intro_wave_previous = intro_wave;
     intro_wave = std::sin(clock_seconds() * 4.0) * 85.0 + 130.0;
     wave_increasing = intro_wave > intro_wave_previous ? 1 : 0;
+    draw_intro_bars();
+    draw_intro_scene();
+    draw_intro_scroller();
     window_update(frame_buffer);
     for (uint32_t& pixel : frame_buffer) {
         pixel = 0;

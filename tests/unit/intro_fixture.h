@@ -7,6 +7,7 @@
 
 #include "gfx/frame_buffer.h"
 #include "intro/intro_text.h"
+#include "intro/scene.h"
 
 namespace intro_fixture {
 
@@ -33,6 +34,37 @@ inline std::vector<int32_t> written_rows() {
         if (!written_columns(y).empty()) rows.push_back(y);
     }
     return rows;
+}
+
+// Rows first..last of a bar in one colour.
+struct band {
+    int32_t first, last;
+    uint32_t colour;
+};
+
+inline uint32_t band_colour(const std::vector<band>& bands, int32_t y) {
+    for (const band& b : bands) {
+        if (y >= b.first && y <= b.last) return b.colour;
+    }
+    return untouched;
+}
+
+// The swinging group from its top row: dark, light, dark, light, white, light, white, ...
+inline std::vector<band> wave_bands(int32_t top) {
+    const band rows[] = {{0, 2, 0x00aa00},   {3, 5, 0x55dd55},   {6, 8, 0x00aa00},   {9, 14, 0x55dd55},
+                         {15, 17, 0xffffff}, {18, 20, 0x55dd55}, {21, 27, 0xffffff}, {28, 30, 0x55dd55},
+                         {31, 33, 0xffffff}, {34, 39, 0x55dd55}, {40, 42, 0x00aa00}, {43, 45, 0x55dd55},
+                         {46, 48, 0x00aa00}};
+    std::vector<band> bands;
+    for (const band& b : rows) bands.push_back({top + b.first, top + b.last, b.colour});
+    return bands;
+}
+
+// The colour the logo's half starting at row half gives screen pixel (x, y) when drawn at
+// (50, 105); 0 where it is transparent or outside the logo.
+inline uint32_t logo_colour_at(int32_t x, int32_t y, int32_t half) {
+    if (y < 105 || y > 169 || x < 49 || x > 749) return 0;
+    return logo_palette[logo_image[(half + y - 105) * 800 + x + 1]];
 }
 
 // Replaces the intro font by one glyph for code: ink where ink(column, row) holds, 0..15 each.

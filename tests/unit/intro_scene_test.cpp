@@ -15,19 +15,6 @@ using namespace intro_fixture;
 
 namespace {
 
-// Rows first..last of a bar in one colour.
-struct band {
-    int32_t first, last;
-    uint32_t colour;
-};
-
-uint32_t band_colour(const std::vector<band>& bands, int32_t y) {
-    for (const band& b : bands) {
-        if (y >= b.first && y <= b.last) return b.colour;
-    }
-    return untouched;
-}
-
 // What each row in from..to must look like: a band's colour over columns 50..749 and nothing
 // written beside them, or nothing at all between the bands.
 void expect_bands(const std::vector<band>& bands, int32_t from, int32_t to, const std::string& name) {
@@ -37,23 +24,6 @@ void expect_bands(const std::vector<band>& bands, int32_t from, int32_t to, cons
         EXPECT_EQ(pixel(49, y), untouched) << name << ", row " << y;
         EXPECT_EQ(pixel(750, y), untouched) << name << ", row " << y;
     }
-}
-
-// The swinging group from its top row: dark, light, dark, light, white, light, white, ...
-std::vector<band> wave_bands(int32_t top) {
-    const band rows[] = {{0, 2, 0x00aa00},   {3, 5, 0x55dd55},   {6, 8, 0x00aa00},   {9, 14, 0x55dd55},
-                         {15, 17, 0xffffff}, {18, 20, 0x55dd55}, {21, 27, 0xffffff}, {28, 30, 0x55dd55},
-                         {31, 33, 0xffffff}, {34, 39, 0x55dd55}, {40, 42, 0x00aa00}, {43, 45, 0x55dd55},
-                         {46, 48, 0x00aa00}};
-    std::vector<band> bands;
-    for (const band& b : rows) bands.push_back({top + b.first, top + b.last, b.colour});
-    return bands;
-}
-
-// The normal logo's colour at screen pixel (x, y), 0 where it is transparent or absent.
-uint32_t normal_logo_colour(int32_t x, int32_t y) {
-    if (y < 105 || y > 169 || x < 49 || x > 749) return 0;
-    return logo_palette[logo_image[(y - 105) * 800 + x + 1]];
 }
 
 // Whether line 1, centred at row 185, has ink at screen pixel (x, y).
@@ -121,8 +91,8 @@ TEST(IntroScene, SwingingBarsCoverTheLogoAndLineOneOnlyWhileRising) {
         for (int32_t y = 150; y <= 198; ++y) {
             for (int32_t x = 50; x <= 749; ++x) {
                 uint32_t expected = band_colour(wave, y);
-                if (!rising && normal_logo_colour(x, y) != 0) {
-                    expected = normal_logo_colour(x, y);
+                if (!rising && logo_colour_at(x, y, 0) != 0) {
+                    expected = logo_colour_at(x, y, 0);
                     ++logo_shown;
                 }
                 if (!rising && line_one_ink(x, y)) {
