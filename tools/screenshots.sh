@@ -8,12 +8,12 @@ source tests/e2e/xvfb_helpers.bash "${1:-build}"
 mkdir -p docs
 start_screen
 start_magazine
-sleep 1
+sleep 11  # the scroll text enters after its 61 leading spaces
 screenshot docs/intro.png
 xdotool keydown v keydown l keydown x
 sleep 0.3
 xdotool keyup v keyup l keyup x
-sleep 2
+sleep 10
 screenshot docs/intro-alternate.png
 hold_key Escape
 sleep 1.5  # the glows of the menu fade out
@@ -22,7 +22,7 @@ click_button() {  # x y: presses the left button over a menu button for a few fr
   xdotool mousemove "$1" "$2" mousedown 1
   sleep 0.15
   xdotool mouseup 1
-  xdotool mousemove 400 20
+  xdotool mousemove 12 596  # out of the way of every button
   sleep 2.5   # the stripe transition and the glow
 }
 shots=("sections-02-monthly-chart 150 86" "sections-05-group-release-stats 150 145"

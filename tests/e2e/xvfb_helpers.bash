@@ -19,8 +19,9 @@ start_screen() {
 }
 
 finish() {
-  [ -n "$magazine_pid" ] && kill "$magazine_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$magazine_pid" ]; then kill "$magazine_pid" 2>/dev/null || true; fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap finish EXIT
