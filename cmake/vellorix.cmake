@@ -6,6 +6,8 @@ file(MAKE_DIRECTORY ${VELLORIX_GENERATED_DIR}/assets)
 # Warnings are errors in our own code.
 function(vellorix_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+  # GCC 12 at -O3 warns of overlapping copies inside std::string concatenation that are not there.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
   if(VELLORIX_SANITIZE)
     # The sanitizers' instrumentation makes GCC 12 see uninitialised values inside the
     # standard library (std::regex, std::function) that are not there.

@@ -112,7 +112,7 @@ bool reader_should_end() {
 }
 
 void run_reader_frame() {
-    rule_phase += 14;
+    rule_phase = static_cast<int32_t>(static_cast<uint32_t>(rule_phase) + 14u);  // wraps after a month, never overflows
     copy_background();
     draw_scroll_thumb();
     handle_reader_keys();

@@ -8,7 +8,7 @@ constexpr int32_t tune_count = 4;
 extern const uint8_t* tune_module[tune_count + 1];   // complete XM images, rows 1..4
 extern int32_t tune_module_size[tune_count + 1];     // their lengths in bytes, from the embedded images
 extern std::string tune_title[tune_count + 1];       // as the status panel shows it, at most 27 cells
-extern std::string tune_composer[tune_count + 1];
+extern std::string tune_composer[tune_count + 1];    // the composer credit the status panel shows
 extern int32_t current_tune;        // 1..4, the tune that plays or would play
 extern int32_t sound_off;           // 1 after the reader switched the music off
 

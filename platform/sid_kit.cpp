@@ -12,11 +12,11 @@
 #include "platform/audio_kits.h"
 #include "platform/platform.h"
 
-static SDL_AudioDeviceID sid_device = 0;
+static SDL_AudioDeviceID sid_device = 0;            // the mono device, open from sid_start to sid_stop
 static std::unique_ptr<SidTune> sid_tune;           // the engine keeps a pointer: lives while it plays
-static std::unique_ptr<ReSIDfpBuilder> sid_builder;
+static std::unique_ptr<ReSIDfpBuilder> sid_builder;  // the emulated chip; the engine plays through it
 static std::unique_ptr<sidplayfp> sid_engine;       // used by the callback only under the device lock
-static bool sid_playing = false;
+static bool sid_playing = false;                    // a tune is loaded and has not crashed
 
 static void mix_into(int16_t* samples, int32_t count) {
     if (!sid_playing || sid_engine == nullptr) {

@@ -3,28 +3,29 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
 
-static SDL_Window* window = nullptr;
-static SDL_Renderer* renderer = nullptr;
+static SDL_Window* window = nullptr;          // the one full-screen window, made by window_open
+static SDL_Renderer* renderer = nullptr;      // its renderer, accelerated or else software
 static SDL_Texture* frame_texture = nullptr;   // 800 x 600, updated every frame
 static SDL_Texture* scaled_texture = nullptr;  // the frame at a whole multiple, for the last linear step
 static int32_t scaled_factor = 0;              // multiple held by scaled_texture
 static SDL_Rect frame_rect = {0, 0, 800, 600}; // where the frame lands in the renderer's output
-static bool close_allowed = true;
-static bool windowed_mode = false;
-static int32_t wheel_step = 1;
-static int32_t wheel_counter = 0;
-static int32_t mouse_x = 0;
-static int32_t mouse_y = 0;
-static int32_t left_button = 0;
-static double frame_interval = 1.0 / 60.0;     // the pace kept when vsync does not hold it
-static bool vsync_trusted = false;
-static double next_frame_time = 0.0;
+static bool close_allowed = true;             // false: close requests are ignored
+static bool windowed_mode = false;            // never set by the magazine, which runs full screen
+static int32_t wheel_step = 1;                // counter change per wheel notch
+static int32_t wheel_counter = 0;             // +step per notch away from the user, -step towards
+static int32_t mouse_x = 0;                   // last mouse position in frame pixels, 0..799
+static int32_t mouse_y = 0;                   // 0..599
+static int32_t left_button = 0;               // 1 from a left-button press until its release
+static double frame_interval = 1.0 / 60.0;    // the pace kept when vsync does not hold it
+static bool vsync_trusted = false;            // vsync at a refresh of 50..75 Hz paces the frames
+static double next_frame_time = 0.0;          // clock time the next frame is due, 0 before the first
 
 void window_set_close_allowed(bool allowed) { close_allowed = allowed; }
 
@@ -122,8 +123,9 @@ static void set_mouse_from_window(int32_t x, int32_t y) {
     const double out_y = static_cast<double>(y) * out_h / std::max(window_h, 1);
     const double fx = (out_x - frame_rect.x) * 800.0 / std::max(frame_rect.w, 1);
     const double fy = (out_y - frame_rect.y) * 600.0 / std::max(frame_rect.h, 1);
-    mouse_x = std::clamp(static_cast<int32_t>(fx), 0, 799);
-    mouse_y = std::clamp(static_cast<int32_t>(fy), 0, 599);
+    // A window pixel belongs to the frame pixel that contains it: down, not to the nearest.
+    mouse_x = std::clamp(static_cast<int32_t>(std::floor(fx)), 0, 799);
+    mouse_y = std::clamp(static_cast<int32_t>(std::floor(fy)), 0, 599);
 }
 
 static void handle_event(const SDL_Event& event) {
@@ -193,18 +195,23 @@ static void keep_frame_pace() {
     // With working vsync the present already waited; the clock only catches a vsync that
     // does not block, so it stops a little short of the refresh.
     const double target = next_frame_time - (vsync_trusted ? 0.002 : 0.0);
-    double left = target - now;
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+    const double left = target - now;
+    // Whole milliseconds short of the target; the spin below takes the rest.
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>(std::floor((left - 0.001) * 1000.0)));
     while (clock_seconds() < target) {
     }
     next_frame_time += frame_interval;
 }
 
 int32_t window_update(const uint32_t* pixels) {
-    // Every pending event is handled: one a frame would leave the mouse lagging behind.
+    // Every pending event is handled, as one a frame would leave the mouse lagging behind;
+    // but a left-button change ends this frame's share, so a click whose press and release
+    // arrive together is still seen down for one frame.
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle_event(event);
+        const bool button_change = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+        if (button_change && event.button.button == SDL_BUTTON_LEFT) break;
     }
     if (renderer == nullptr) {
         return 0;

@@ -7,7 +7,7 @@
 #include "platform/audio_kits.h"
 #include "platform/platform.h"
 
-static SDL_AudioDeviceID xm_device = 0;
+static SDL_AudioDeviceID xm_device = 0;          // the stereo device, opened by the first module
 static xmp_context playing_context = nullptr;   // read by the callback only under the device lock
 
 static void mix_into(uint8_t* stream, int32_t bytes) {
