@@ -25,9 +25,12 @@ click_button() {  # x y: presses the left button over a menu button for a few fr
   xdotool mousemove 12 596  # out of the way of every button
   sleep 2.5   # the stripe transition and the glow
 }
-shots=("sections-02-monthly-chart 150 86" "sections-05-group-release-stats 150 145"
-       "sections-11-monthly-interview 351 1" "sections-12-interface-help 709 51"
-       "sections-13-rules 74 51" "sections-01-editorial 150 67")
+shots=("sections-02-monthly-chart 150 86" "sections-03-monthly-overview 150 106"
+       "sections-04-group-of-the-month 150 125" "sections-05-group-release-stats 150 145"
+       "sections-06-yearly-stats 620 67" "sections-07-yearly-overview 620 86"
+       "sections-08-group-of-the-year 620 105" "sections-09-alltime-stats 620 124"
+       "sections-10-alltime-overview 620 144" "sections-11-monthly-interview 351 1"
+       "sections-12-interface-help 709 51" "sections-13-rules 74 51" "sections-01-editorial 150 67")
 for shot in "${shots[@]}"; do
   read -r name x y <<<"$shot"
   click_button "$x" "$y"

@@ -32,9 +32,19 @@ fail() {
 }
 
 start_magazine() {
-  "$magazine" >"$work/magazine.log" 2>&1 &
-  magazine_pid=$!
-  for _ in $(seq 200); do
+  # A keeper subshell waits for the magazine and writes down its exit status, which the
+  # test reads however the magazine ended.
+  rm -f "$work/status" "$work/pid"
+  ( "$magazine" >"$work/magazine.log" 2>&1 &
+    echo $! >"$work/pid"
+    wait $!
+    echo $? >"$work/status" ) &
+  for _ in $(seq 100); do
+    [ -s "$work/pid" ] && break
+    sleep 0.02
+  done
+  magazine_pid=$(cat "$work/pid")
+  for _ in $(seq 600); do  # up to 30 s: a sanitized build on a busy machine starts slowly
     xdotool search --name "THE VELLORIX" >/dev/null 2>&1 && break
     sleep 0.05
   done
@@ -66,10 +76,8 @@ still_running() {
 # Waits up to $1 seconds for the magazine to end and prints its exit status.
 exit_status_within() {
   for _ in $(seq $(($1 * 20))); do
-    if ! still_running; then
-      wait "$magazine_pid"
-      echo $?
-      magazine_pid=
+    if [ -s "$work/status" ]; then
+      cat "$work/status"
       return
     fi
     sleep 0.05
