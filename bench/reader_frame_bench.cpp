@@ -81,16 +81,7 @@ void BM_reader_frame_worst(benchmark::State& state) {
     apply_input(input);
     for (auto _ : state) {
         set_dearest_state(page);
-        rule_phase += 14;
-        copy_background();
-        draw_scroll_thumb();
-        handle_reader_keys();
-        render_page(top_line);
-        if (transition_phase > 0) step_page_transition();
-        draw_selection_highlights();
-        update_ticker();
-        draw_status_panel();
-        update_mouse_menu();
+        draw_reader_frame();
         benchmark::DoNotOptimize(frame_buffer);
         benchmark::ClobberMemory();
     }

@@ -111,7 +111,8 @@ bool reader_should_end() {
     return escape || quit_requested != 0;
 }
 
-void run_reader_frame() {
+// Each step draws over the ones before it: the menu's glows and the pointer lie on top.
+void draw_reader_frame() {
     rule_phase = static_cast<int32_t>(static_cast<uint32_t>(rule_phase) + 14u);  // wraps after a month, never overflows
     copy_background();
     draw_scroll_thumb();
@@ -122,6 +123,10 @@ void run_reader_frame() {
     update_ticker();
     draw_status_panel();
     update_mouse_menu();
+}
+
+void run_reader_frame() {
+    draw_reader_frame();
     window_update(frame_buffer);
     sleep_ms(1);
 }

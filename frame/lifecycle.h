@@ -25,4 +25,5 @@ bool intro_should_end();
 void run_intro_frame();
 void hand_over();
 bool reader_should_end();
+void draw_reader_frame();           // every step of a reader frame but presenting it
 void run_reader_frame();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/audio_kits.h"
+#include "platform/audio_output.h"
 #include "platform/platform.h"
 
 static SDL_AudioDeviceID sid_device = 0;            // the mono device, open from sid_start to sid_stop
@@ -57,15 +58,7 @@ void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
         return;
     }
     sid_playing = true;
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 2048;
-    want.callback = sid_callback;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        sid_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);  // opens paused
-    }
+    sid_device = open_audio_output(1, 2048, sid_callback);
     if (sid_device == 0) {
         // Each of the two output buffers fails to be prepared, and each says so.
         const char* reason = SDL_GetError();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/audio_kits.h"
+#include "platform/audio_output.h"
 #include "platform/platform.h"
 
 static SDL_AudioDeviceID xm_device = 0;          // the stereo device, opened by the first module
@@ -20,14 +21,7 @@ static void xm_callback(void*, Uint8* stream, int bytes) { mix_into(stream, byte
 
 static bool open_xm_device() {
     if (xm_device != 0) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = xm_callback;
-    xm_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    xm_device = open_audio_output(2, 1024, xm_callback);
     if (xm_device == 0) return false;
     SDL_PauseAudioDevice(xm_device, 0);
     return true;
