@@ -11,6 +11,7 @@ uint32_t frame_buffer[frame_pixels];       // presented once per frame; every re
 uint32_t reader_background[frame_pixels];  // written by decode_background at start-up, read-only afterwards
 uint32_t colour_table[256][11];            // written by build_colour_tables at start-up; column 0 stays 0
 int32_t font_pixels[font_height * font_width];  // written by build_colour_tables; pixel 0 stays 0
+uint32_t font_colours[last_opaque_variant + 1][font_height * font_width];  // written by build_colour_tables
 
 static_assert(sizeof background_bitmap == bitmap_file_size, "the background must be a whole 800 x 600 bitmap");
 static_assert(sizeof reader_font == font_height * font_width, "the reader font must be 12 rows of 2,048 pixels");
@@ -62,6 +63,16 @@ void build_colour_tables() {
     // The copy starts at the second pixel; the first is blank in the font and stays 0 here.
     for (int32_t i = 1; i < font_height * font_width; ++i) {
         font_pixels[i] = reader_font[i];
+    }
+    build_font_colours();
+}
+
+// Opaque cells write every pixel, so their rows can be copied whole from these strips.
+void build_font_colours() {
+    for (int32_t v = 1; v <= last_opaque_variant; ++v) {
+        for (int32_t i = 0; i < font_height * font_width; ++i) {
+            font_colours[v][i] = colour_table[font_pixels[i]][v];
+        }
     }
 }
 

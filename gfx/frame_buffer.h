@@ -14,8 +14,15 @@ extern uint32_t frame_buffer[frame_pixels];       // 0x00RRGGBB, pixel (x, y) at
 extern uint32_t reader_background[frame_pixels];  // the reader screen, decoded once at start-up
 extern uint32_t colour_table[256][11];            // [palette entry][colour variant 1..10]; variant 0 unused
 extern int32_t font_pixels[font_height * font_width];  // drawing copy of the reader font, palette indices 0..7
+// The font strip already in colour, one copy per opaque variant 1..8 (0 unused), from which
+// draw_text copies whole cell rows: font_colours[v][i] is colour_table[font_pixels[i]][v].
+constexpr int32_t last_opaque_variant = 8;
+extern uint32_t font_colours[last_opaque_variant + 1][font_height * font_width];
 
 void build_colour_tables();
+// Remakes font_colours from font_pixels and colour_table; build_colour_tables ends with it, and
+// whoever lays another font into those tables calls it again.
+void build_font_colours();
 void decode_background();
 void copy_background();
 

@@ -2,6 +2,7 @@
 #include "gfx/glyphs.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/frame_buffer.h"
 
@@ -9,6 +10,8 @@ constexpr int32_t cell_width = 9;
 constexpr int32_t cell_height = 12;
 constexpr int32_t first_transparent_variant = 9;  // the status panel's colours keep the picture behind
 constexpr int32_t last_glyph_column = 2030;       // a cell starting here still ends inside the strip
+constexpr size_t cell_row_bytes = cell_width * sizeof(uint32_t);
+constexpr size_t longest_text = size_t{1} << 26;  // keeps every cell position within 32 bits
 
 void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32_t x_max, int32_t y_min,
                 int32_t y_max, int32_t variant) {
@@ -19,29 +22,79 @@ void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32
     const int32_t last_col = std::min(cell_width - 1, x_max - x);
     const bool transparent = variant >= first_transparent_variant;
     for (int32_t r = first_row; r <= last_row; ++r) {
-        const int32_t* source = &font_pixels[r * font_width + glyph_column];
+        const int32_t source = r * font_width + glyph_column;
         // An index rather than a pointer: x may lie left of the frame when the clip cuts it.
         const int32_t target = (y + r) * frame_width + x;
         if (transparent) {
             for (int32_t k = first_col; k <= last_col; ++k) {
-                if (source[k] != 0) frame_buffer[target + k] = colour_table[source[k]][variant];
+                const int32_t p = font_pixels[source + k];
+                if (p != 0) frame_buffer[target + k] = colour_table[p][variant];
             }
         } else {
             for (int32_t k = first_col; k <= last_col; ++k) {
-                frame_buffer[target + k] = colour_table[source[k]][variant];
+                frame_buffer[target + k] = colour_table[font_pixels[source + k]][variant];
             }
+        }
+    }
+}
+
+// Rounding towards minus and plus infinity, for cell positions left of the clip as well.
+static int32_t floor_cells(int32_t pixels) {
+    return pixels >= 0 ? pixels / cell_width : -((cell_width - 1 - pixels) / cell_width);
+}
+
+static int32_t ceil_cells(int32_t pixels) { return -floor_cells(-pixels); }
+
+// Codes below 32 give a negative column and leave their 9 pixels untouched.
+static int32_t glyph_column_of(char ch) { return static_cast<uint8_t>(ch) * cell_width - 287; }
+
+static void draw_cell(int32_t x, int32_t y, char ch, int32_t x_min, int32_t x_max, int32_t y_min, int32_t y_max,
+                      int32_t variant) {
+    const int32_t glyph_column = glyph_column_of(ch);
+    if (glyph_column >= 0 && glyph_column <= last_glyph_column) {
+        draw_glyph(x, y, glyph_column, x_min, x_max, y_min, y_max, variant);
+    }
+}
+
+// Opaque cells wholly inside the clip columns, one frame row at a time across all of them,
+// so the stores run along the row and every cell row is one copy of nine ready words.
+static void draw_whole_cells(int32_t x, int32_t y, std::string_view text, int32_t first_row, int32_t last_row,
+                             int32_t variant) {
+    for (int32_t r = first_row; r <= last_row; ++r) {
+        const uint32_t* font_row = &font_colours[variant][r * font_width];
+        uint32_t* target = &frame_buffer[(y + r) * frame_width + x];
+        for (const char ch : text) {
+            const int32_t glyph_column = glyph_column_of(ch);
+            if (glyph_column >= 0) std::memcpy(target, font_row + glyph_column, cell_row_bytes);
+            target += cell_width;
         }
     }
 }
 
 void draw_text(int32_t x, int32_t y, std::string_view text, int32_t x_min, int32_t x_max, int32_t y_min,
                int32_t y_max, int32_t variant) {
-    for (const char ch : text) {
-        // Codes below 32 give a negative column and leave their 9 pixels untouched.
-        const int32_t glyph_column = static_cast<uint8_t>(ch) * cell_width - 287;
-        if (glyph_column >= 0 && glyph_column <= last_glyph_column) {
-            draw_glyph(x, y, glyph_column, x_min, x_max, y_min, y_max, variant);
+    const int32_t first_row = std::max(0, y_min - y);
+    const int32_t last_row = std::min(cell_height - 1, y_max - y);
+    if (first_row > last_row || x > x_max) return;
+    const int32_t count = static_cast<int32_t>(std::min(text.size(), longest_text));
+    // Cells first..last touch the clip columns; inside_first..inside_end - 1 lie wholly in them.
+    const int32_t first = std::max(0, ceil_cells(x_min - x - (cell_width - 1)));
+    const int32_t last = std::min(count - 1, floor_cells(x_max - x));
+    const int32_t inside_first = std::max(0, ceil_cells(x_min - x));
+    const int32_t inside_end = std::min(count, floor_cells(x_max - x - (cell_width - 1)) + 1);
+    if (variant >= first_transparent_variant || inside_first >= inside_end) {
+        for (int32_t i = first; i <= last; ++i) {
+            draw_cell(x + i * cell_width, y, text[i], x_min, x_max, y_min, y_max, variant);
         }
-        x += cell_width;
+        return;
+    }
+    for (int32_t i = first; i < inside_first; ++i) {
+        draw_cell(x + i * cell_width, y, text[i], x_min, x_max, y_min, y_max, variant);
+    }
+    draw_whole_cells(x + inside_first * cell_width, y,
+                     text.substr(static_cast<size_t>(inside_first), static_cast<size_t>(inside_end - inside_first)),
+                     first_row, last_row, variant);
+    for (int32_t i = inside_end; i <= last; ++i) {
+        draw_cell(x + i * cell_width, y, text[i], x_min, x_max, y_min, y_max, variant);
     }
 }
