@@ -71,8 +71,17 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return 0;
     }
-    const Uint32 flags = windowed_mode ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const Uint32 flags = windowed_mode ? SDL_WINDOW_BORDERLESS
+                                       : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The window is made at the desktop's size: without a window manager to grow it, a
+    // full-screen window would otherwise stay at 800 x 600 while SDL draws for the whole screen.
+    SDL_DisplayMode desktop;
+    int window_w = width, window_h = height;
+    if (!windowed_mode && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        window_w = desktop.w;
+        window_h = desktop.h;
+    }
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w, window_h, flags);
     if (window == nullptr) {
         return 0;
     }

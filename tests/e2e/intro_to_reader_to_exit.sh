@@ -6,12 +6,7 @@ source "$(dirname "$0")/xvfb_helpers.bash"
 start_screen
 start_magazine
 
-# Start-up builds the content and starts the tune before the first frame shows.
-for _ in $(seq 50); do
-  screenshot "$work/intro1.png"
-  [ "$(colour_count "$work/intro1.png")" -gt 1 ] && break
-  sleep 0.1
-done
+screenshot "$work/intro1.png"
 [ "$(colour_count "$work/intro1.png")" -gt 1 ] || fail "the intro shows a blank screen"
 sleep 0.3
 screenshot "$work/intro2.png"

@@ -7,9 +7,10 @@ work=$(mktemp -d)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export SDL_AUDIODRIVER=dummy
 magazine_pid=
+keeper_pid=
 
-start_screen() {
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+start_screen() {  # [WIDTHxHEIGHT], 800x600 by default
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -20,6 +21,7 @@ start_screen() {
 
 finish() {
   if [ -n "$magazine_pid" ]; then kill "$magazine_pid" 2>/dev/null || true; fi
+  if [ -n "$keeper_pid" ]; then wait "$keeper_pid" 2>/dev/null || true; fi
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -39,6 +41,7 @@ start_magazine() {
     echo $! >"$work/pid"
     wait $!
     echo $? >"$work/status" ) &
+  keeper_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/pid" ] && break
     sleep 0.02
@@ -49,8 +52,14 @@ start_magazine() {
     sleep 0.05
   done
   xdotool search --name "THE VELLORIX" >/dev/null 2>&1 || fail "no window appeared"
-  xdotool mousemove 400 300  # keys go to the window under the pointer: there is no window manager
-  sleep 0.5
+  xdotool mousemove 200 300  # keys go to the window under the pointer: there is no window manager
+  # Start-up builds the content and starts the tune before the first frame shows.
+  for _ in $(seq 100); do
+    screenshot "$work/first.png"
+    [ "$(colour_count "$work/first.png")" -gt 1 ] && break
+    sleep 0.1
+  done
+  sleep 0.3
 }
 
 # Holds a key across several frames: a tap between two frames counts for nothing.
