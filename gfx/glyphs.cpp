@@ -13,6 +13,26 @@ constexpr int32_t last_glyph_column = 2030;       // a cell starting here still 
 constexpr size_t cell_row_bytes = cell_width * sizeof(uint32_t);
 constexpr size_t longest_text = size_t{1} << 26;  // keeps every cell position within 32 bits
 
+// One cell row of columns first..last; p is a font value, colours[p * stride] its colour.
+static void draw_cell_row(const int32_t* font, uint32_t* pixel, int32_t first, int32_t last,
+                          const uint32_t* colours, bool transparent) {
+    constexpr int32_t stride = sizeof colour_table[0] / sizeof colour_table[0][0];
+    if (transparent) {
+        // Rewriting the old pixel where the font is 0 leaves it as it was, without a branch
+        // on the ink pattern.
+#pragma GCC unroll 9
+        for (int32_t k = first; k <= last; ++k) {
+            const int32_t p = font[k];
+            pixel[k] = p != 0 ? colours[p * stride] : pixel[k];
+        }
+    } else {
+#pragma GCC unroll 9
+        for (int32_t k = first; k <= last; ++k) {
+            pixel[k] = colours[font[k] * stride];
+        }
+    }
+}
+
 void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32_t x_max, int32_t y_min,
                 int32_t y_max, int32_t variant) {
     // The clip bounds become a range of cell rows and columns, so the loops test nothing per pixel.
@@ -20,20 +40,18 @@ void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32
     const int32_t last_row = std::min(cell_height - 1, y_max - y);
     const int32_t first_col = std::max(0, x_min - x);
     const int32_t last_col = std::min(cell_width - 1, x_max - x);
+    if (first_row > last_row || first_col > last_col) return;
     const bool transparent = variant >= first_transparent_variant;
+    const uint32_t* colours = &colour_table[0][variant];
     for (int32_t r = first_row; r <= last_row; ++r) {
-        const int32_t source = r * font_width + glyph_column;
-        // An index rather than a pointer: x may lie left of the frame when the clip cuts it.
-        const int32_t target = (y + r) * frame_width + x;
-        if (transparent) {
-            for (int32_t k = first_col; k <= last_col; ++k) {
-                const int32_t p = font_pixels[source + k];
-                if (p != 0) frame_buffer[target + k] = colour_table[p][variant];
-            }
+        const int32_t* font = &font_pixels[r * font_width + glyph_column];
+        // Based at the first drawn column: x itself may lie left of the frame when the clip cuts it.
+        uint32_t* pixel = &frame_buffer[(y + r) * frame_width + x + first_col];
+        // A whole row gets loops of a known length, which unroll.
+        if (first_col == 0 && last_col == cell_width - 1) {
+            draw_cell_row(font, pixel, 0, cell_width - 1, colours, transparent);
         } else {
-            for (int32_t k = first_col; k <= last_col; ++k) {
-                frame_buffer[target + k] = colour_table[font_pixels[source + k]][variant];
-            }
+            draw_cell_row(font + first_col, pixel, 0, last_col - first_col, colours, transparent);
         }
     }
 }

@@ -1,6 +1,8 @@
 // The loaded page, its scroll position and the stripe transition between sections.
 #include "reader/page.h"
 
+#include <cstring>
+
 #include "frame/lifecycle.h"
 #include "gfx/frame_buffer.h"
 
@@ -22,7 +24,13 @@ void load_section(int32_t s) {
     page_end_line = 1;
     // Every line is copied, also those after "<END>"; only the first "<END>" ends the page.
     for (int32_t i = 0; i < section_line_count; ++i) {
-        page_lines[i] = section_text[s][i];
+        const std::string& line = section_text[s][i];
+        // Most lines past "<END>" are empty; emptying a string is cheaper than assigning one.
+        if (line.empty()) {
+            page_lines[i].clear();
+        } else {
+            page_lines[i] = line;
+        }
         if (page_end_line == 1 && page_lines[i] == "<END>") {
             page_end_line = i;
         }
@@ -38,10 +46,8 @@ void begin_page_transition(int32_t s) {
 }
 
 static void black_row(int32_t row) {
-    uint32_t* pixel = frame_buffer + row * frame_width;
-    for (int32_t x = stripe_left; x <= stripe_right; ++x) {
-        pixel[x] = 0;
-    }
+    // Black is the all-zero word, so the stripe is a byte fill of its 729 pixels.
+    std::memset(frame_buffer + row * frame_width + stripe_left, 0, (stripe_right - stripe_left + 1) * sizeof(uint32_t));
 }
 
 void step_page_transition() {
