@@ -1,6 +1,7 @@
 // Drawing the loaded page: text lines in their colours, rules and bars from heading tags.
 #include "reader/render.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -93,12 +94,16 @@ static void draw_rainbow_rule(int32_t row) {
     }
     for (int32_t k = 0; k < run_length; ++k) {
         uint32_t colour = 0;
+        // Unrolled, the carried sines and cosines stay in registers from pixel to pixel.
+#pragma GCC unroll 3
         for (int32_t c = 0; c < 3; ++c) {
             const double value = 124.0 * sine[c] + 125.0;
-            const double nearest = (value + rounding_shift) - rounding_shift;
-            // nearest is already a whole number in 1..249.
-            const uint32_t level = std::fabs(value - nearest) < margin[c] ? static_cast<uint32_t>(nearest)
-                                                                           : rainbow_direct(c, first + k);
+            const double shifted = value + rounding_shift;
+            const double nearest = shifted - rounding_shift;
+            // The shifted value's low mantissa bits are the whole number nearest itself, 1..249.
+            const uint32_t level = std::fabs(value - nearest) < margin[c]
+                                       ? static_cast<uint32_t>(std::bit_cast<uint64_t>(shifted) & 0xffu)
+                                       : rainbow_direct(c, first + k);
             colour |= level << rainbow_shift[c];
             const double next_sine = sine[c] * step_cos[c] + cosine[c] * step_sin[c];
             cosine[c] = cosine[c] * step_cos[c] - sine[c] * step_sin[c];
