@@ -2,8 +2,8 @@
 # Installs the Debian packages named in the given lists (as root; a no-op when all are there).
 set -euo pipefail
 packages=$(grep -hv '^#' "$@" | tr '\n' ' ')
-missing=$(dpkg-query -W -f='${Package} ${Status}\n' $packages 2>/dev/null | grep -c ' installed$' || true)
-if [ "$missing" -eq "$(echo $packages | wc -w)" ]; then
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' $packages 2>/dev/null | grep -c ' installed$' || true)
+if [ "$installed" -eq "$(echo $packages | wc -w)" ]; then
   exit 0
 fi
 if [ "$(id -u)" -ne 0 ]; then
