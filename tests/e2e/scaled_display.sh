@@ -7,7 +7,7 @@ source "$(dirname "$0")/xvfb_helpers.bash"
 start_screen 1920x1080
 start_magazine
 hold_key Escape
-sleep 1.5  # the menu's glows fade
+sleep 3  # the menu's glows fade (63 frames; a sanitized build draws this screen slowly)
 pixel() {  # screenshot x y -> "r g b"
   convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
 }
@@ -23,7 +23,7 @@ xdotool mousemove "$(screen_x 620)" "$(screen_y 67)" mousedown 1
 sleep 0.2
 xdotool mouseup 1
 xdotool mousemove 1000 1075
-sleep 1.5
+sleep 3
 screenshot "$work/after.png"
 read -r r g b <<<"$(pixel "$work/after.png" "$(screen_x 690)" "$(screen_y 70)")"
 # The chosen section's mark tints the button towards red.
