@@ -18,7 +18,7 @@ double intro_scroll_shift = 0.0;
 
 static_assert(sizeof intro_font_asset == 768 + sizeof intro_font, "the intro font asset is a palette and 1024 x 16 pixels");
 
-constexpr int32_t glyph_size = 16;
+constexpr int32_t glyph_size = 16;        // cells are 16 x 16 pixels
 constexpr int32_t scroller_cells = 51;    // the last one starts at column 784
 constexpr int32_t scroller_left = 51;     // the scroller shows only columns 51..749
 constexpr int32_t scroller_right = 749;
@@ -39,10 +39,11 @@ void draw_intro_text(const std::string& text, int32_t x, int32_t y, uint32_t col
 
 // Pixels first..last of one glyph row, each looked up in the palette. No branch: ink and
 // background alternate too often along a row to predict.
-static void draw_glyph_pixels(const uint8_t* source, uint32_t* target, int32_t first, int32_t last, uint32_t colour) {
+static void draw_glyph_pixels(const uint8_t* source, uint32_t* frame_row, int32_t x, int32_t first, int32_t last,
+                              uint32_t colour) {
     for (int32_t j = first; j <= last; ++j) {
         const uint32_t ink = 0u - static_cast<uint32_t>(intro_font_palette[source[j]] != 0);  // all ones on ink
-        target[j] = (target[j] & ~ink) | (colour & ink);
+        frame_row[x + j] = (frame_row[x + j] & ~ink) | (colour & ink);
     }
 }
 
@@ -79,9 +80,10 @@ void draw_intro_glyph(int32_t x, int32_t y, int32_t code, uint32_t colour) {
     const uint8_t* cell = intro_font + glyph_size * (code - 32);
     for (int32_t r = first_row; r <= last_row; ++r) {
         const uint8_t* source = cell + r * intro_font_width;
-        uint32_t* target = frame_buffer + (y + r) * frame_width + x;
-        if (whole_rows && draw_two_index_row(source, target, colour)) continue;
-        draw_glyph_pixels(source, target, first_column, last_column, colour);
+        uint32_t* frame_row = frame_buffer + (y + r) * frame_width;
+        // Whole rows start inside the frame (x >= 0); a cut row is indexed from its frame row.
+        if (whole_rows && draw_two_index_row(source, frame_row + x, colour)) continue;
+        draw_glyph_pixels(source, frame_row, x, first_column, last_column, colour);
     }
 }
 

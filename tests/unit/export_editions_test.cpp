@@ -1,7 +1,10 @@
 // The text and HTML editions made from small compiled fixtures.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,11 +47,13 @@ std::string repeated(const std::string& piece, int32_t n) {
 }  // namespace
 
 TEST(TextEdition, ShowsTheLinesAsTheReaderDoes) {
-    fixture({"<H3>", "<GREEN>", " plain \x04 text \x04", "<H13>", "\xDB\xB0 block"});
+    const std::string wide(82, 'w');  // the reader's page box ends inside the 81st cell
+    fixture({"<H3>", "<GREEN>", " plain \x04 text \x04", "<H13>", "\xDB\xB0 block", wide.c_str()});
     const std::vector<std::string> lines = lines_of(text_edition(1));
     const std::vector<std::string> expected = {
-        "THE VELLORIX 25 - Group Of The Month.", "", repeated("\u2500", 79), "", " plain \u2666 text \u2666",
-        repeated("\u2550", 79), "\u2588\u2591 block"};
+        "THE VELLORIX 25 - Group Of The Month.", "", repeated("\u2500", 79), "",
+        " plain   text  ",  // the reader draws codes below 32 as empty cells
+        repeated("\u2550", 79), "\u2588\u2591 block", std::string(81, 'w')};
     EXPECT_EQ(lines, expected);
 }
 
@@ -102,5 +107,21 @@ TEST(Editions, AFailedWriteLeavesNoFileBehind) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"ok.txt", "taken"}));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Editions, AWriteThatFailsPartWayLeavesNoFileBehind) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("edition-full-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // A file-size limit makes the write fail after its first bytes, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small = {4096, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string error = write_file_atomically((dir / "issue.html").string(), std::string(1 << 20, 'x'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_NE(error, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
     std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,7 @@
 // What both editions share: the content as the program builds it, tags, names and safe writes.
 #include "tools/export/editions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,11 +51,17 @@ static void append_utf8(std::string& out, char32_t c) {
 std::string utf8_from_cp437(std::string_view line) {
     std::string out;
     out.reserve(line.size() * 2);
-    for (char c : line) {
-        const char32_t u = unicode_from_cp437(static_cast<uint8_t>(c));
-        append_utf8(out, u == 0 ? U' ' : u);  // byte 0 draws an empty cell
-    }
+    for (char c : line) append_utf8(out, unicode_from_cp437(static_cast<uint8_t>(c)));
     return out;
+}
+
+std::string shown_line(std::string_view line) {
+    // The page box ends inside the 81st cell; what lies beyond it is never seen.
+    std::string shown(line.substr(0, std::min<size_t>(line.size(), edition_line_width)));
+    for (char& c : shown) {
+        if (static_cast<uint8_t>(c) < 32) c = ' ';  // the reader leaves an empty cell for these
+    }
+    return utf8_from_cp437(shown);
 }
 
 std::string section_slug(int32_t s) {

@@ -6,14 +6,18 @@
 #include <string_view>
 
 constexpr int32_t edition_rule_width = 79;  // columns of a rule or bar in the text edition
+constexpr size_t edition_line_width = 81;   // characters of a line the reader shows, in part or whole
 
 // Fills the content store, colours and tune table as the program's start-up does.
 void prepare_edition_content();
 
 // The heading tag a whole line is: 1..13 for "<H1>".."<H13>", else 0.
 int32_t heading_tag_of(std::string_view line);
-// A code-page-437 line as UTF-8, with the glyphs the reader font draws for every byte.
+// A code-page-437 line as UTF-8, with the glyph the code page has for every byte.
 std::string utf8_from_cp437(std::string_view line);
+// A page line as the reader shows it, in UTF-8: cut where the page box ends, and codes below
+// 32, which the reader draws as empty cells, as spaces.
+std::string shown_line(std::string_view line);
 // The anchor of a section: its menu name in lower case, words joined by "-", no full stop.
 std::string section_slug(int32_t s);
 // The file name of a section's text edition, "01-editorial.txt" and so on.

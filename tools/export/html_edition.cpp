@@ -36,6 +36,13 @@ static std::string hex_colour(uint32_t colour) {
     return text;
 }
 
+// part of whole as a CSS percentage, to two decimals.
+static std::string percent(int32_t part, int32_t whole) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f%%", part * 100.0 / whole);
+    return text;
+}
+
 // A colour of intensity v in the channels a heading tag lights.
 static std::string tag_colour(int32_t tag, int32_t v) {
     const bool red = tag == 1 || tag == 2 || tag == 3 || tag == 7 || tag == 10 || tag == 11 || tag == 13;
@@ -51,7 +58,7 @@ static std::string rainbow_gradient() {
     for (int32_t k = 0; k <= 726; k += 33) {
         const double t = k + first_phase;
         const auto channel = [t](double rate) { return static_cast<int32_t>(std::nearbyint(124.0 * std::sin(rate * t) + 125.0)); };
-        stops += "," + rgb(channel(0.002), channel(0.003), channel(0.001)) + " " + std::to_string(k * 100 / 726) + "%";
+        stops += "," + rgb(channel(0.002), channel(0.003), channel(0.001)) + " " + percent(k, 726);
     }
     return "linear-gradient(to right" + stops + ")";
 }
@@ -63,16 +70,15 @@ static std::string heading_style(int32_t tag) {
     if (tag == 6) return name + "{background:" + rainbow_gradient() + " 0 50%/100% max(1px,.083em) no-repeat}\n";
     if (tag <= 5) {
         // Climbs over the first 250 of 727 pixels, holds, falls over the last 248.
-        return name + "{background:linear-gradient(to right," + tag_colour(tag, 1) + " 0%," + tag_colour(tag, 250) +
-               " 34.4%," + tag_colour(tag, 250) + " 65.9%," + tag_colour(tag, 2) + " 100%) 0 50%/100% max(1px,.083em) no-repeat}\n";
+        return name + "{background:linear-gradient(to right," + tag_colour(tag, 1) + " 0%," + tag_colour(tag, 250) + " " +
+               percent(249, 726) + "," + tag_colour(tag, 250) + " " + percent(478, 726) + "," + tag_colour(tag, 2) +
+               " 100%) 0 50%/100% max(1px,.083em) no-repeat}\n";
     }
     // Seven rows, 3..9 of the line's twelve, at 50, 100, 150, 200, 150, 100 and 50.
     const int32_t levels[7] = {50, 100, 150, 200, 150, 100, 50};
     std::string stops = "transparent 0 25%";
     for (int32_t row = 0; row < 7; ++row) {
-        const std::string from = std::to_string((3 + row) * 100.0 / 12).substr(0, 6);
-        const std::string to = std::to_string((4 + row) * 100.0 / 12).substr(0, 6);
-        stops += "," + tag_colour(tag, levels[row]) + " " + from + "% " + to + "%";
+        stops += "," + tag_colour(tag, levels[row]) + " " + percent(3 + row, 12) + " " + percent(4 + row, 12);
     }
     return name + "{background:linear-gradient(to bottom," + stops + ",transparent 83.34%)}\n";
 }
@@ -121,7 +127,7 @@ static std::string section_html(int32_t s) {
         if (tag != 0) {
             out += "<span class=\"rule h" + std::to_string(tag) + "\"></span>";
         } else if (!text.empty()) {
-            out += "<span class=\"c" + std::to_string(line_colour[s][line]) + "\">" + escaped(utf8_from_cp437(text)) + "</span>";
+            out += "<span class=\"c" + std::to_string(line_colour[s][line]) + "\">" + escaped(shown_line(text)) + "</span>";
         }
         out += '\n';
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     }
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<uint8_t> logo{std::istreambuf_iterator<char>(in), {}};
-    const int x0 = std::stoi(argv[2]), y0 = std::stoi(argv[3]), size = std::stoi(argv[4]);
+    const int x0 = std::atoi(argv[2]), y0 = std::atoi(argv[3]), size = std::atoi(argv[4]);
     if (logo.size() != 768 + 800 * 130 || x0 < 0 || y0 < 0 || size < 1 || x0 + size > 800 || y0 + size > 130) {
         std::fprintf(stderr, "%s:1: not an 800 x 130 logo asset, or the square lies outside it\n", argv[1]);
         return 1;

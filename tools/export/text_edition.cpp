@@ -17,7 +17,7 @@ std::string text_edition(int32_t s) {
         const int32_t tag = heading_tag_of(text);
         if (tag >= 7) out += repeated("\u2550", edition_rule_width);
         else if (tag >= 1) out += repeated("\u2500", edition_rule_width);
-        else out += utf8_from_cp437(text);  // colour-tag lines are already empty
+        else out += shown_line(text);  // colour-tag lines are already empty
         out += '\n';
     }
     return out;
