@@ -12,6 +12,7 @@ int32_t frames_presented = 0;
 int32_t frame_limit = 200000;
 double scripted_clock = 1000.0;
 double clock_step = 1.0 / 60.0;
+double clock_read_step = 0.0;
 int32_t scripted_hours = 12, scripted_minutes = 34, scripted_seconds = 56;
 int32_t window_open_result = 1;
 int32_t xm_play_result = 1;
@@ -109,7 +110,11 @@ int16_t get_async_key_state(int32_t virtual_key) {
     return static_cast<int16_t>(state);
 }
 
-double clock_seconds() { return scripted_clock; }
+double clock_seconds() {
+    const double now = scripted_clock;
+    scripted_clock += clock_read_step;
+    return now;
+}
 void sleep_ms(int32_t milliseconds) { record("sleep_ms " + std::to_string(milliseconds)); }
 void hide_system_pointer() { record("hide_system_pointer"); }
 

@@ -23,6 +23,7 @@ extern int32_t frames_presented;                 // window_update calls so far
 extern int32_t frame_limit;                      // a run presenting more frames fails the test
 extern double scripted_clock;                    // what clock_seconds returns
 extern double clock_step;                        // added to scripted_clock by every window_update
+extern double clock_read_step;                   // added to scripted_clock after every clock_seconds read
 extern int32_t scripted_hours, scripted_minutes, scripted_seconds;  // local_time_of_day
 extern int32_t window_open_result;               // what window_open returns
 extern int32_t xm_play_result;                   // what xm_play returns for an image

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,23 @@ TEST(IntroScroller, EachCellIsTheGreyOfItsPlaceAndTimeAndZeroIsBlack) {
         const int32_t left = -16 + 16 * c.cell;
         EXPECT_EQ(pixel(left, 482), c.level * 0x010101u) << "t " << c.t << ", cell " << c.cell;
         EXPECT_EQ(pixel(left + 15, 497), c.level * 0x010101u) << "t " << c.t << ", cell " << c.cell;
+    }
+}
+
+TEST(IntroScroller, EveryCellReadsTheClockAsItIsDrawn) {
+    use_solid_glyph('A');
+    scripted_clock = 2.0;
+    clock_read_step = 0.25;  // the clock moves on between any two reads
+    intro_scroll_text = std::string(51, 'A');
+    intro_scroll_pos = 1;
+    intro_scroll_shift = 0.0;
+    fill_frame();
+    draw_intro_scroller();
+    for (int32_t k = 5; k <= 47; k += 7) {  // cells wholly inside the window, columns 64..736
+        const double t = 2.0 + 0.25 * k;  // cell k is the (k + 1)th read
+        const auto level = static_cast<uint32_t>(
+            std::lrint(60.0 * std::sin((85.0 * t + k) / 9.0) + 60.0 * std::sin((95.0 * t + k) / 5.0) + 120.0));
+        EXPECT_EQ(pixel(-16 + 16 * k, 482), level * 0x010101u) << "cell " << k;
     }
 }
 
