@@ -13,7 +13,7 @@
 namespace {
 
 // A rainbow pixel (three carried sines) costs about as much as this many glyph pixels.
-constexpr int64_t rainbow_weight = 10;
+constexpr int64_t rainbow_weight = 30;  // measured with the carried-sine rainbow and row-copied text
 
 int64_t rows_inside(int32_t top, int32_t bottom, bool strict) {
     const int32_t low = strict ? 170 : 169;
