@@ -113,14 +113,15 @@ static void draw_rainbow_rule(int32_t row) {
     }
 }
 
-static uint32_t bar_unit(int32_t heading) {
+uint32_t heading_channels(int32_t heading) {
     switch (heading) {
-    case 7: return red_unit;
-    case 8: return green_unit;
-    case 9: return blue_unit;
+    case 3: case 7: return red_unit;
+    case 4: case 8: return green_unit;
+    case 5: case 9: return blue_unit;
     case 10: return red_unit | green_unit;
     case 11: return red_unit | blue_unit;
     case 12: return green_unit | blue_unit;
+    case 6: return 0;
     default: return red_unit | green_unit | blue_unit;
     }
 }
@@ -142,17 +143,14 @@ static void draw_bar(int32_t y, uint32_t unit) {
 
 static void draw_heading(int32_t heading, int32_t y) {
     if (heading >= 7) {
-        draw_bar(y, bar_unit(heading));
+        draw_bar(y, heading_channels(heading));
         return;
     }
     const int32_t row = y + 6;
     if (!row_inside(row)) return;
     switch (heading) {
     case 1: draw_white_rule(row); break;
-    case 2: draw_fading_rule(row, red_unit | green_unit | blue_unit); break;
-    case 3: draw_fading_rule(row, red_unit); break;
-    case 4: draw_fading_rule(row, green_unit); break;
-    case 5: draw_fading_rule(row, blue_unit); break;
+    case 2: case 3: case 4: case 5: draw_fading_rule(row, heading_channels(heading)); break;
     default: draw_rainbow_rule(row); break;
     }
 }

@@ -23,18 +23,6 @@ void prepare_edition_content() {
     build_colour_tables();
 }
 
-int32_t heading_tag_of(std::string_view line) {
-    if (line.size() < 4 || line.size() > 5 || line.front() != '<' || line[1] != 'H' || line.back() != '>') return 0;
-    const std::string_view digits = line.substr(2, line.size() - 3);
-    if (digits.front() == '0') return 0;
-    int32_t n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return 0;
-        n = n * 10 + (c - '0');
-    }
-    return n >= 1 && n <= 13 ? n : 0;
-}
-
 static void append_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);

@@ -11,8 +11,6 @@ constexpr size_t edition_line_width = 81;   // characters of a line the reader s
 // Fills the content store, colours and tune table as the program's start-up does.
 void prepare_edition_content();
 
-// The heading tag a whole line is: 1..13 for "<H1>".."<H13>", else 0.
-int32_t heading_tag_of(std::string_view line);
 // A code-page-437 line as UTF-8, with the glyph the code page has for every byte.
 std::string utf8_from_cp437(std::string_view line);
 // A page line as the reader shows it, in UTF-8: cut where the page box ends, and codes below

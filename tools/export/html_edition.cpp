@@ -11,6 +11,7 @@
 #include "frame/tunes.h"
 #include "gfx/frame_buffer.h"
 #include "reader/content.h"
+#include "reader/render.h"
 
 static std::string escaped(std::string_view text) {
     std::string out;
@@ -45,10 +46,9 @@ static std::string percent(int32_t part, int32_t whole) {
 
 // A colour of intensity v in the channels a heading tag lights.
 static std::string tag_colour(int32_t tag, int32_t v) {
-    const bool red = tag == 1 || tag == 2 || tag == 3 || tag == 7 || tag == 10 || tag == 11 || tag == 13;
-    const bool green = tag == 1 || tag == 2 || tag == 4 || tag == 8 || tag == 10 || tag == 12 || tag == 13;
-    const bool blue = tag == 1 || tag == 2 || tag == 5 || tag == 9 || tag == 11 || tag == 12 || tag == 13;
-    return rgb(red ? v : 0, green ? v : 0, blue ? v : 0);
+    const uint32_t colour = static_cast<uint32_t>(v) * heading_channels(tag);
+    return rgb(static_cast<int32_t>(colour >> 16), static_cast<int32_t>((colour >> 8) & 0xFF),
+               static_cast<int32_t>(colour & 0xFF));
 }
 
 // The rainbow rule as the reader draws it in its first frame, sampled along the run.
@@ -123,7 +123,7 @@ static std::string section_html(int32_t s) {
     std::string out = "<section id=\"" + section_slug(s) + "\">\n<h2>" + escaped(section_names[s]) + "</h2>\n<pre class=\"page\">\n";  // a parser drops this first newline
     for (int32_t line = 1; line < section_line_count && section_text[s][line] != "<END>"; ++line) {
         const std::string& text = section_text[s][line];
-        const int32_t tag = heading_tag_of(text);
+        const int32_t tag = heading_number(text);
         if (tag != 0) {
             out += "<span class=\"rule h" + std::to_string(tag) + "\"></span>";
         } else if (!text.empty()) {

@@ -3,6 +3,7 @@
 
 #include "frame/lifecycle.h"
 #include "reader/content.h"
+#include "reader/render.h"
 
 static std::string repeated(std::string_view piece, int32_t times) {
     std::string out;
@@ -14,7 +15,7 @@ std::string text_edition(int32_t s) {
     std::string out = issue_title + " - " + section_names[s] + "\n\n";
     for (int32_t line = 1; line < section_line_count && section_text[s][line] != "<END>"; ++line) {
         const std::string& text = section_text[s][line];
-        const int32_t tag = heading_tag_of(text);
+        const int32_t tag = heading_number(text);
         if (tag >= 7) out += repeated("\u2550", edition_rule_width);
         else if (tag >= 1) out += repeated("\u2500", edition_rule_width);
         else out += shown_line(text);  // colour-tag lines are already empty
