@@ -7,19 +7,13 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "controls/ticker.h"
 #include "frame/lifecycle.h"
-#include "frame/tunes.h"
 #include "gfx/frame_buffer.h"
 #include "reader/content.h"
 #include "tools/content/cp437.h"
 
 void prepare_edition_content() {
-    issue_title = "THE VELLORIX 25";
-    assign_tune_texts();
-    assign_section_names();
-    ticker_text = std::string(101, ' ');
-    build_content();
+    start_up_before_window();  // the program's own start-up, so the editions hold what it holds
     build_colour_tables();
 }
 

@@ -8,7 +8,7 @@
 constexpr int32_t edition_rule_width = 79;  // columns of a rule or bar in the text edition
 constexpr size_t edition_line_width = 81;   // characters of a line the reader shows, in part or whole
 
-// Fills the content store, colours and tune table as the program's start-up does.
+// Fills the content store, colours and tune table through the program's start-up.
 void prepare_edition_content();
 
 // A code-page-437 line as UTF-8, with the glyph the code page has for every byte.
