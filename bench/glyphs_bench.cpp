@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 #include "gfx/glyphs.h"
 

@@ -2,13 +2,10 @@
 // yardstick BM_copy_480k_pixels; the goal is at most twice the yardstick.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-
-#include "frame/lifecycle.h"
 #include "gfx/frame_buffer.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
+#include "program/lifecycle.h"
 #include "scripted_platform.h"
 
 namespace {
@@ -21,14 +18,9 @@ void BM_intro_frame(benchmark::State& state) {
     for (auto _ : state) {
         // The swing and its direction change from frame to frame, as they do on screen.
         scripted_clock += 1.0 / 60.0;
-        intro_wave_previous = intro_wave;
-        intro_wave = std::sin(scripted_clock * 4.0) * 85.0 + 130.0;
-        wave_increasing = intro_wave > intro_wave_previous ? 1 : 0;
-        draw_intro_bars();
-        draw_intro_scene();
-        draw_intro_scroller();
+        draw_intro_frame();
         benchmark::DoNotOptimize(frame_buffer);
-        std::fill(std::begin(frame_buffer), std::end(frame_buffer), 0u);
+        clear_frame_to_black();
         benchmark::ClobberMemory();
     }
 }

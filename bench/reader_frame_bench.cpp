@@ -9,13 +9,15 @@
 #include "controls/menu.h"
 #include "controls/status_panel.h"
 #include "controls/ticker.h"
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
+#include "music/tunes.h"
+#include "program/lifecycle.h"
 #include "reader/content.h"
 #include "reader/page.h"
 #include "reader/render.h"
 #include "reader/scroll.h"
+#include "reader/tags.h"
 #include "scripted_platform.h"
 
 namespace {

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
-#include "frame/lifecycle.h"
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
+#include "gfx/screen_layout.h"
+#include "program/lifecycle.h"
 #include "reader/content.h"
 #include "reader/page.h"
 #include "reader/render.h"
+#include "reader/tags.h"
 
 namespace {
 

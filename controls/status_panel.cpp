@@ -3,35 +3,32 @@
 
 #include <cstdio>
 
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
+#include "gfx/colours.h"
 #include "gfx/glyphs.h"
+#include "gfx/screen_layout.h"
+#include "music/tunes.h"
 #include "platform/platform.h"
 #include "reader/content.h"
+#include "reader/page.h"
 
-// The blue panel of the background picture; every line but the title is cut to it.
-constexpr int32_t panel_left = 266;
-constexpr int32_t panel_right = 511;
-constexpr int32_t panel_top = 61;
-constexpr int32_t panel_bottom = 150;
-constexpr int32_t value_colour = 9;
-constexpr int32_t label_colour = 10;
-
+// Every line but the title is cut to the blue panel of the background picture.
 static void draw_panel_line(int32_t y, std::string_view text, int32_t variant) {
-    draw_text(panel_left, y, text, panel_left, panel_right, panel_top, panel_bottom, variant);
+    draw_text(status_panel.x, y, text, status_panel.x, right_of(status_panel), status_panel.y, bottom_of(status_panel),
+              variant);
 }
 
 void draw_status_panel() {
-    draw_text(282, 40, issue_title, 282, 502, 40, 55, label_colour);
-    draw_panel_line(61, "VIEWING:", label_colour);
-    draw_panel_line(74, section_names[current_section], value_colour);
-    draw_panel_line(87, "MODULE PLAYING:", label_colour);
+    draw_text(title_bar.x, title_bar.y, issue_title, title_bar.x, right_of(title_bar), title_bar.y, bottom_of(title_bar),
+              panel_label_variant);
+    draw_panel_line(panel_viewing_row, "VIEWING:", panel_label_variant);
+    draw_panel_line(panel_section_row, section_names[current_section], panel_value_variant);
+    draw_panel_line(panel_module_row, "MODULE PLAYING:", panel_label_variant);
     if (sound_off == 1) {
-        draw_panel_line(101, "Sound is switched off.", value_colour);
+        draw_panel_line(panel_title_row, "Sound is switched off.", panel_value_variant);
     } else {
-        draw_panel_line(101, tune_title[current_tune], value_colour);
-        draw_panel_line(114, "COMPOSED BY:", label_colour);
-        draw_panel_line(127, tune_composer[current_tune], value_colour);
+        draw_panel_line(panel_title_row, tune_title[current_tune], panel_value_variant);
+        draw_panel_line(panel_composer_label_row, "COMPOSED BY:", panel_label_variant);
+        draw_panel_line(panel_composer_row, tune_composer[current_tune], panel_value_variant);
     }
     // The wall clock is asked every frame; the panel keeps nothing between frames.
     int32_t hours = 0, minutes = 0, seconds = 0;
@@ -39,5 +36,5 @@ void draw_status_panel() {
     char line[48];
     std::snprintf(line, sizeof line, "SYSTEM TIME: %02d:%02d:%02d", static_cast<int>(hours), static_cast<int>(minutes),
                   static_cast<int>(seconds));
-    draw_panel_line(141, line, label_colour);
+    draw_panel_line(panel_time_row, line, panel_label_variant);
 }

@@ -1,9 +1,11 @@
 // The bottom ticker: a window of the staff message moved by whole pixels, colour codes hidden.
 #include "controls/ticker.h"
 
-#include "assets/content_data.h"
 #include "gfx/glyphs.h"
+#include "gfx/screen_layout.h"
+#include "reader/content.h"
 #include "reader/scroll.h"
+#include "reader/tags.h"
 
 std::string ticker_text;           // set at start-up, read-only once the reader runs
 int32_t ticker_start = 0;          // moved one character whenever ticker_x leaves its range
@@ -13,33 +15,23 @@ int32_t ticker_colour = 1;         // reset from ticker_start_colour every frame
 
 constexpr int32_t window_length = 97;
 constexpr int32_t character_pitch = 8;  // one column less than a cell: each cell overdraws the last
-constexpr int32_t ticker_y = 569;
-
-// The colour variant of the code at text[i..i+2] (0-based), or 0 when none is there.
-static int32_t colour_code_at(std::string_view text, size_t i) {
-    if (i + 3 > text.size() || text[i] != '{' || text[i + 2] != '}') return 0;
-    switch (text[i + 1]) {
-    case 'W': return 1;
-    case 'R': return 2;
-    case 'G': return 3;
-    case 'B': return 4;
-    case 'D': return 5;
-    case 'Y': return 6;
-    case 'P': return 7;
-    case 'C': return 8;
-    default: return 0;
-    }
-}
+constexpr int32_t leading_spaces = 101; // the message enters from the right edge
 
 // The code at the 1-based ticker_start, as the window's first character leaves or enters.
 static void take_start_colour() {
     if (ticker_start < 1) return;
-    const int32_t variant = colour_code_at(ticker_text, static_cast<size_t>(ticker_start - 1));
+    const int32_t variant = ticker_code_variant(ticker_text, static_cast<size_t>(ticker_start - 1));
     if (variant != 0) ticker_start_colour = variant;
 }
 
-// The staff message follows the leading spaces that start-up put there.
-void append_ticker_message() { ticker_text.append(ticker_message, static_cast<size_t>(ticker_message_length)); }
+void build_ticker_text() {
+    ticker_text = std::string(leading_spaces, ' ');
+    ticker_text += staff_message;
+    ticker_start = 0;
+    ticker_x = 0;
+    ticker_start_colour = 1;
+    ticker_colour = 1;
+}
 
 void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_min, int32_t x_max,
                       int32_t y_min, int32_t y_max) {
@@ -48,14 +40,15 @@ void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_m
     for (size_t i = 0; i < n; ++i, x += character_pitch) {
         // A code that would end on the window's last character changes nothing: nothing follows it.
         if (i + 3 < n) {
-            const int32_t variant = colour_code_at(window, i);
+            const int32_t variant = ticker_code_variant(window, i);
             if (variant != 0) ticker_colour = variant;
         }
         // Any three-character brace group is hidden, known code or not.
         if (window[i] == '{' && i + 2 < n && window[i + 2] == '}') hidden = 3;
         if (hidden <= 0) {
-            const int32_t code = static_cast<unsigned char>(window[i]) - 32;
-            draw_glyph(x, y, 1 + 9 * (code < 0 ? 0 : code), x_min, x_max, y_min, y_max, ticker_colour);
+            // Codes below 32 are drawn as spaces.
+            const int32_t code = static_cast<unsigned char>(window[i]);
+            draw_glyph(x, y, glyph_column(code < ' ' ? ' ' : code), x_min, x_max, y_min, y_max, ticker_colour);
         }
         if (hidden > 0) --hidden;
     }
@@ -68,7 +61,8 @@ void update_ticker() {
     if (ticker_start >= 1 && ticker_start <= length) {
         window = std::string_view(ticker_text).substr(static_cast<size_t>(ticker_start - 1), window_length);
     }
-    draw_ticker_text(ticker_x, ticker_y, window, 24, 753, 0, 600);
+    draw_ticker_text(ticker_x, ticker_text_row, window, ticker_clip.x, right_of(ticker_clip), ticker_clip.y,
+                     bottom_of(ticker_clip));
     ticker_x += ticker_speed;
     if (ticker_speed <= 0 && ticker_x < 0) {
         take_start_colour();

@@ -10,7 +10,7 @@ extern int32_t ticker_x;                // x of the first window cell, 0..8
 extern int32_t ticker_start_colour;     // colour variant in force at ticker_start
 extern int32_t ticker_colour;           // colour variant while the window is drawn
 
-void append_ticker_message();
+void build_ticker_text();               // the leading spaces and the staff message; the window at its start
 void update_ticker();
 void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_min, int32_t x_max,
                       int32_t y_min, int32_t y_max);

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 
-constexpr int32_t cell_width = 9;
-constexpr int32_t cell_height = 12;
-constexpr int32_t first_transparent_variant = 9;  // the status panel's colours keep the picture behind
-constexpr int32_t last_glyph_column = 2030;       // a cell starting here still ends inside the strip
+constexpr int32_t first_transparent_variant = panel_value_variant;  // the panel's colours keep the picture behind
+constexpr int32_t last_glyph_column = 2030;  // a cell starting here still ends inside the strip
 constexpr size_t cell_row_bytes = cell_width * sizeof(uint32_t);
 constexpr size_t longest_text = size_t{1} << 26;  // keeps every cell position within 32 bits
 
@@ -33,7 +32,7 @@ static void draw_cell_row(const int32_t* font, uint32_t* pixel, int32_t first, i
     }
 }
 
-void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32_t x_max, int32_t y_min,
+void draw_glyph(int32_t x, int32_t y, int32_t column, int32_t x_min, int32_t x_max, int32_t y_min,
                 int32_t y_max, int32_t variant) {
     // The clip bounds become a range of cell rows and columns, so the loops test nothing per pixel.
     const int32_t first_row = std::max(0, y_min - y);
@@ -44,7 +43,7 @@ void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32
     const bool transparent = variant >= first_transparent_variant;
     const uint32_t* colours = &colour_table[0][variant];
     for (int32_t r = first_row; r <= last_row; ++r) {
-        const int32_t* font = &font_pixels[r * font_width + glyph_column];
+        const int32_t* font = &font_pixels[r * font_width + column];
         // Based at the first drawn column: x itself may lie left of the frame when the clip cuts it.
         uint32_t* pixel = &frame_buffer[(y + r) * frame_width + x + first_col];
         // A whole row gets loops of a known length, which unroll.
@@ -63,14 +62,11 @@ static int32_t floor_cells(int32_t pixels) {
 
 static int32_t ceil_cells(int32_t pixels) { return -floor_cells(-pixels); }
 
-// Codes below 32 give a negative column and leave their 9 pixels untouched.
-static int32_t glyph_column_of(char ch) { return static_cast<uint8_t>(ch) * cell_width - 287; }
-
 static void draw_cell(int32_t x, int32_t y, char ch, int32_t x_min, int32_t x_max, int32_t y_min, int32_t y_max,
                       int32_t variant) {
-    const int32_t glyph_column = glyph_column_of(ch);
-    if (glyph_column >= 0 && glyph_column <= last_glyph_column) {
-        draw_glyph(x, y, glyph_column, x_min, x_max, y_min, y_max, variant);
+    const int32_t column = glyph_column(static_cast<uint8_t>(ch));
+    if (column >= 0 && column <= last_glyph_column) {
+        draw_glyph(x, y, column, x_min, x_max, y_min, y_max, variant);
     }
 }
 
@@ -82,8 +78,8 @@ static void draw_whole_cells(int32_t x, int32_t y, std::string_view text, int32_
         const uint32_t* font_row = &font_colours[variant][r * font_width];
         uint32_t* target = &frame_buffer[(y + r) * frame_width + x];
         for (const char ch : text) {
-            const int32_t glyph_column = glyph_column_of(ch);
-            if (glyph_column >= 0) std::memcpy(target, font_row + glyph_column, cell_row_bytes);
+            const int32_t column = glyph_column(static_cast<uint8_t>(ch));
+            if (column >= 0) std::memcpy(target, font_row + column, cell_row_bytes);
             target += cell_width;
         }
     }

@@ -7,14 +7,17 @@
 
 #include "assets/intro_font_asset.h"
 #include "assets/intro_texts.h"
-#include "frame/lifecycle.h"
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 #include "platform/platform.h"
 
-uint8_t intro_font[intro_font_width * intro_font_height];
-uint32_t intro_font_palette[256];
-int32_t intro_scroll_pos = 1;
-double intro_scroll_shift = 0.0;
+uint8_t intro_font[intro_font_width * intro_font_height];  // written by prepare_intro_font
+uint32_t intro_font_palette[256];                          // written by prepare_intro_font
+int32_t alternate_set = 0;           // set once, by switch_to_alternate_intro
+std::string intro_lines[6];          // written by the two procedures that assign a set
+std::string intro_scroll_text;       // likewise
+int32_t intro_scroll_pos = 1;        // moved by the scroller, restarted with a new set
+double intro_scroll_shift = 0.0;     // likewise
 
 static_assert(sizeof intro_font_asset == 768 + sizeof intro_font, "the intro font asset is a palette and 1024 x 16 pixels");
 
@@ -24,10 +27,7 @@ constexpr int32_t scroller_left = 51;     // the scroller shows only columns 51.
 constexpr int32_t scroller_right = 749;
 
 void prepare_intro_font() {
-    for (int32_t i = 0; i < 256; ++i) {
-        const uint8_t* rgb = intro_font_asset + 3 * i;
-        intro_font_palette[i] = static_cast<uint32_t>(rgb[0]) * 65536 + static_cast<uint32_t>(rgb[1]) * 256 + rgb[2];
-    }
+    expand_palette(intro_font_asset, intro_font_palette);
     std::memcpy(intro_font, intro_font_asset + 768, sizeof intro_font);
 }
 
@@ -128,14 +128,20 @@ static std::string scroll_text_of(const char* const (&pieces)[n]) {
 }
 
 void assign_normal_intro_texts() {
+    alternate_set = 0;
     for (int32_t i = 1; i <= 5; ++i) intro_lines[i] = normal_intro_lines[i];
     intro_scroll_text = scroll_text_of(normal_scroll_pieces);
     for (int32_t i = 1; i <= 5; ++i) intro_lines[i] = upper_case(intro_lines[i]);
     intro_scroll_text = upper_case(intro_scroll_text);
+    intro_scroll_pos = 1;
+    intro_scroll_shift = 0.0;
 }
 
-// Stored in upper case already, so it is taken as it stands.
-void assign_alternate_intro_texts() {
+// The alternate set is stored in upper case already, so it is taken as it stands.
+void switch_to_alternate_intro() {
+    alternate_set = 1;
     for (int32_t i = 1; i <= 5; ++i) intro_lines[i] = alternate_intro_lines[i];
     intro_scroll_text = scroll_text_of(alternate_scroll_pieces);
+    intro_scroll_pos = 1;
+    intro_scroll_shift = 0.0;
 }

@@ -6,12 +6,15 @@
 #include <cstring>
 
 #include "assets/intro_logo_asset.h"
-#include "frame/lifecycle.h"
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 #include "intro/intro_text.h"
 
-uint8_t logo_image[logo_width * logo_height];
-uint32_t logo_palette[256];
+uint8_t logo_image[logo_width * logo_height];  // written by prepare_logo
+uint32_t logo_palette[256];                    // written by prepare_logo
+double intro_wave = 70.0;                      // the first frame compares its swing with 70.0
+double intro_wave_previous = 0.0;              // set before use, by swing_intro_wave
+int32_t wave_increasing = 0;                   // likewise
 
 static_assert(sizeof intro_logo_asset == 768 + sizeof logo_image, "the logo asset is a palette and 800 x 130 pixels");
 
@@ -49,11 +52,16 @@ static void fill_bar_row(int32_t y, uint32_t colour) {
 }
 
 void prepare_logo() {
-    for (int32_t i = 0; i < 256; ++i) {
-        const uint8_t* rgb = intro_logo_asset + 3 * i;
-        logo_palette[i] = static_cast<uint32_t>(rgb[0]) * 65536 + static_cast<uint32_t>(rgb[1]) * 256 + rgb[2];
-    }
+    expand_palette(intro_logo_asset, logo_palette);
     std::memcpy(logo_image, intro_logo_asset + 768, sizeof logo_image);
+    intro_wave = 70.0;
+}
+
+// A sine of the clock, not of the frame count, so the swing keeps its pace at any frame rate.
+void swing_intro_wave(double t) {
+    intro_wave_previous = intro_wave;
+    intro_wave = std::sin(t * 4.0) * 85.0 + 130.0;
+    wave_increasing = intro_wave > intro_wave_previous ? 1 : 0;
 }
 
 void draw_intro_bars() {

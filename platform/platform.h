@@ -6,7 +6,7 @@
 
 // Window kit. The frame and every mouse position are 800 x 600 whatever the display.
 void window_set_close_allowed(bool allowed);      // false: close requests and Alt+F4 are ignored
-void window_set_mode(bool ask_user, bool windowed);
+void window_set_mode(bool windowed);              // false: full screen at the desktop's size
 int32_t window_open(const char* title, int32_t width, int32_t height);  // 0 when no display
 void window_set_wheel(int32_t step, int32_t counter);
 int32_t window_wheel();                           // +step per notch away from the user
@@ -26,6 +26,7 @@ constexpr int32_t vk_a = 65;                      // letters are vk_a .. vk_a + 
 // Bit 15 (0x8000, so the value is negative) while the key is down; bit 0 when it went down
 // since the previous query of the same key. Querying clears bit 0.
 int16_t get_async_key_state(int32_t virtual_key);
+constexpr int16_t key_down_and_pressed = static_cast<int16_t>(0x8001);  // held now, and went down since the last look
 
 // Operating system.
 double clock_seconds();                           // monotonic, seconds

@@ -1,31 +1,24 @@
 // The PSID kit over libsidplayfp (reSIDfp): a mono SDL audio device, opened paused.
 #include <SDL.h>
-#include <sidplayfp/SidConfig.h>
-#include <sidplayfp/SidInfo.h>
-#include <sidplayfp/SidTune.h>
-#include <sidplayfp/builders/residfp.h>
-#include <sidplayfp/sidplayfp.h>
 
 #include <cstring>
-#include <memory>
 
 #include "platform/audio_kits.h"
 #include "platform/audio_output.h"
 #include "platform/platform.h"
+#include "platform/sid_engine.h"
 
-static SDL_AudioDeviceID sid_device = 0;            // the mono device, open from sid_start to sid_stop
-static std::unique_ptr<SidTune> sid_tune;           // the engine keeps a pointer: lives while it plays
-static std::unique_ptr<ReSIDfpBuilder> sid_builder;  // the emulated chip; the engine plays through it
-static std::unique_ptr<sidplayfp> sid_engine;       // used by the callback only under the device lock
-static bool sid_playing = false;                    // a tune is loaded and has not crashed
+static SDL_AudioDeviceID sid_device = 0;   // the mono device, open from sid_start to sid_stop
+static sid_engine kit_engine;              // used by the callback only under the device lock
+static bool sid_playing = false;           // a tune is loaded and has not crashed
 
 static void mix_into(int16_t* samples, int32_t count) {
-    if (!sid_playing || sid_engine == nullptr) {
+    if (!sid_playing || kit_engine.player == nullptr) {
         std::memset(samples, 0, static_cast<size_t>(count) * 2);
         return;
     }
-    sid_engine->play(samples, static_cast<uint_least32_t>(count));
-    if (!sid_engine->isPlaying()) {
+    kit_engine.player->play(samples, static_cast<uint_least32_t>(count));
+    if (!kit_engine.player->isPlaying()) {
         // A crashed tune leaves the buffer unwritten; silence, not noise.
         std::memset(samples, 0, static_cast<size_t>(count) * 2);
         sid_playing = false;
@@ -34,26 +27,9 @@ static void mix_into(int16_t* samples, int32_t count) {
 
 static void sid_callback(void*, Uint8* stream, int bytes) { mix_into(reinterpret_cast<int16_t*>(stream), bytes / 2); }
 
-static bool prepare_engine(const uint8_t* image, int32_t length, int32_t sub_tune) {
-    sid_tune = std::make_unique<SidTune>(image, static_cast<uint_least32_t>(length));
-    if (!sid_tune->getStatus()) return false;
-    sid_tune->selectSong(static_cast<unsigned>(sub_tune + 1));
-    sid_engine = std::make_unique<sidplayfp>();
-    sid_builder = std::make_unique<ReSIDfpBuilder>("reSIDfp");
-    sid_builder->create(sid_engine->info().maxsids());
-    if (!sid_builder->getStatus()) return false;
-    sid_builder->filter(true);
-    SidConfig config = sid_engine->config();
-    config.sidEmulation = sid_builder.get();
-    config.frequency = 44100;
-    config.playback = SidConfig::MONO;
-    if (!sid_engine->config(config)) return false;
-    return sid_engine->load(sid_tune.get());
-}
-
 void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
     sid_stop();
-    if (!prepare_engine(image, length, sub_tune)) {
+    if (!load_sid_engine(kit_engine, image, length, sub_tune, false).empty()) {
         sid_stop();
         return;
     }
@@ -77,9 +53,7 @@ void sid_stop() {
         sid_device = 0;
     }
     sid_playing = false;
-    sid_engine.reset();
-    sid_builder.reset();
-    sid_tune.reset();
+    close_sid_engine(kit_engine);
 }
 
 void sid_render(int16_t* samples, int32_t frames) {

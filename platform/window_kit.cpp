@@ -17,7 +17,7 @@ static SDL_Texture* scaled_texture = nullptr;  // the frame at a whole multiple,
 static int32_t scaled_factor = 0;              // multiple held by scaled_texture
 static SDL_Rect frame_rect = {0, 0, 800, 600}; // where the frame lands in the renderer's output
 static bool close_allowed = true;             // false: close requests are ignored
-static bool windowed_mode = false;            // never set by the magazine, which runs full screen
+static bool windowed_mode = false;            // set by window_set_mode before the window opens
 static int32_t wheel_step = 1;                // counter change per wheel notch
 static int32_t wheel_counter = 0;             // +step per notch away from the user, -step towards
 static int32_t mouse_x = 0;                   // last mouse position in frame pixels, 0..799
@@ -29,10 +29,7 @@ static double next_frame_time = 0.0;          // clock time the next frame is du
 
 void window_set_close_allowed(bool allowed) { close_allowed = allowed; }
 
-void window_set_mode(bool ask_user, bool windowed) {
-    (void)ask_user;  // nothing is ever asked
-    windowed_mode = windowed;
-}
+void window_set_mode(bool windowed) { windowed_mode = windowed; }
 
 // Frames drive the reader's motion, so they must come at about 60 a second everywhere:
 // at the display's refresh where vsync works and it is 50..75 Hz, else paced by the clock.

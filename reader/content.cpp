@@ -1,15 +1,17 @@
-// The content store: section texts from the compiled assets, menu names, and the colour-tag pass.
+// The content store: the issue title, section texts from the compiled assets, menu names, and
+// the colour-tag pass.
 #include "reader/content.h"
 
-#include <string_view>
-
 #include "assets/content_data.h"
-#include "controls/menu.h"
-#include "controls/ticker.h"
+#include "reader/tags.h"
 
-std::string section_text[section_count + 1][section_line_count];
-std::string section_names[section_count + 1];
-int32_t line_colour[section_count + 1][section_line_count];
+std::string issue_title;  // set once at start-up, read by the status panel and the editions
+std::string staff_message;  // filled by build_content, read by the ticker and the editions
+std::string section_text[section_count + 1][section_line_count];  // filled by build_content, then read-only
+std::string section_names[section_count + 1];                     // set by assign_section_names
+int32_t line_colour[section_count + 1][section_line_count];       // set by apply_colour_tags
+
+void assign_issue_title() { issue_title = "THE VELLORIX 25"; }
 
 void assign_section_names() {
     section_names[1] = "Editorial.";
@@ -39,28 +41,14 @@ static void fill_section_text() {
 
 void build_content() {
     fill_section_text();
-    // The ticker message, the pointer pictures and the button table are built here, after the
-    // text and before the colour pass.
-    append_ticker_message();
-    build_pointer_images();
-    build_menu_buttons();
+    staff_message.assign(ticker_message, static_cast<size_t>(ticker_message_length));
     apply_colour_tags();
-}
-
-// The variant of a colour tag line, or 0 when the line is not exactly one of the eight tags.
-static int32_t colour_tag_variant(std::string_view line) {
-    constexpr std::string_view tags[9] = {"",       "<WHITE>", "<RED>",    "<GREEN>", "<BLUE>",
-                                          "<GREY>", "<YELLOW>", "<PURPLE>", "<CYAN>"};
-    for (int32_t variant = 1; variant <= 8; ++variant) {
-        if (line == tags[variant]) return variant;
-    }
-    return 0;
 }
 
 void apply_colour_tags() {
     for (int32_t s = 1; s <= section_count; ++s) {
         int32_t colour = 1;
-        for (int32_t line = 1; line < section_line_count && section_text[s][line] != "<END>"; ++line) {
+        for (int32_t line = 1; line < section_line_count && section_text[s][line] != end_tag; ++line) {
             const int32_t variant = colour_tag_variant(section_text[s][line]);
             if (variant != 0) {
                 section_text[s][line].clear();

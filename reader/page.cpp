@@ -3,22 +3,35 @@
 
 #include <cstring>
 
-#include "frame/lifecycle.h"
 #include "gfx/frame_buffer.h"
+#include "gfx/screen_layout.h"
+#include "reader/tags.h"
 
 std::string page_lines[section_line_count];  // written by load_section only; drawn by render_page
 int32_t page_end_line = 1;      // set by load_section; 1 also when a section has no "<END>"
 int32_t loaded_section = 1;     // changes only when the closing stripes cover the box
-int32_t top_line = 0;           // 1 after every load; moved by scrolling and the mouse menu
-int32_t scroll_offset = 0;      // 1 after every load; moved by scrolling and the mouse menu
-int32_t transition_phase = 0;   // set by begin_page_transition, run down by step_page_transition
+int32_t current_section = 1;    // set by begin_page_transition, so the panel names it at once
+int32_t top_line = 0;           // 1 after every load; moved by the scrolling procedures below
+int32_t scroll_offset = 0;      // 1 after every load; moved by the scrolling procedures below
+int32_t transition_phase = transition_idle;  // set by begin_page_transition, run down by step_page_transition
 int32_t transition_height = 0;  // 1 at the start of a transition, +8 closing, -8 opening
 
 // Stripes reach one row below the page box and its right edge, so the cover has no seam.
-constexpr int32_t stripe_left = page_box_left;
-constexpr int32_t stripe_right = page_box_right;
-constexpr int32_t stripe_bottom = page_box_bottom + 1;  // 556
+constexpr int32_t stripe_left = page_box.x;
+constexpr int32_t stripe_right = right_of(page_box);
+constexpr int32_t stripe_bottom = bottom_of(page_box) + 1;  // 556
 constexpr int32_t stripe_step = 8;
+constexpr int32_t scroll_step = 3;  // pixels per frame while a key or scroll icon is held
+
+void reset_page() {
+    page_end_line = 1;
+    loaded_section = 1;
+    current_section = 1;
+    top_line = 0;
+    scroll_offset = 0;
+    transition_phase = transition_idle;
+    transition_height = 0;
+}
 
 void load_section(int32_t s) {
     page_end_line = 1;
@@ -31,9 +44,7 @@ void load_section(int32_t s) {
         } else {
             page_lines[i] = line;
         }
-        if (page_end_line == 1 && page_lines[i] == "<END>") {
-            page_end_line = i;
-        }
+        if (page_end_line == 1 && page_lines[i] == end_tag) page_end_line = i;
     }
     top_line = 1;
     scroll_offset = 1;
@@ -41,7 +52,7 @@ void load_section(int32_t s) {
 
 void begin_page_transition(int32_t s) {
     current_section = s;
-    transition_phase = 1;
+    transition_phase = transition_closing;
     transition_height = 1;
 }
 
@@ -51,29 +62,79 @@ static void black_row(int32_t row) {
 }
 
 void step_page_transition() {
-    int32_t top = page_box_top;
+    int32_t top = page_box.y;
     int32_t bottom = stripe_bottom;
-    while (top <= page_box_top + transition_height) {
+    while (top <= page_box.y + transition_height) {
         black_row(top);
         black_row(bottom);
         top += 2;
         bottom -= 2;
     }
     // Opening is tested first, so the swap to opening shows from the next frame on.
-    if (transition_phase == 2) {
+    if (transition_phase == transition_opening) {
         transition_height -= stripe_step;
-        if (transition_height <= 0) {
-            transition_phase = 0;
-        }
+        if (transition_height <= 0) transition_phase = transition_idle;
     }
-    if (transition_phase == 1) {
+    if (transition_phase == transition_closing) {
         transition_height += stripe_step;
-        if (transition_height > page_box_height) {
+        if (transition_height > page_box.h) {
             // Clamped, so the first opening frame always covers the whole box.
-            transition_phase = 2;
-            transition_height = page_box_height;
+            transition_phase = transition_opening;
+            transition_height = page_box.h;
             load_section(current_section);
             loaded_section = current_section;
         }
     }
+}
+
+bool page_scrolls() { return page_end_line > screenful_lines; }
+
+int32_t last_top_line() { return page_end_line - screenful_lines; }
+
+void scroll_step_up() {
+    if (top_line > 0) scroll_offset += scroll_step;
+    // The carry keeps every line where it was: one line up, one pitch less offset.
+    if (scroll_offset > line_pitch) {
+        scroll_offset -= line_pitch;
+        if (top_line > 0) --top_line;
+    }
+}
+
+void scroll_step_down() {
+    if (top_line < last_top_line()) scroll_offset -= scroll_step;
+    if (scroll_offset < -line_pitch) {
+        scroll_offset += line_pitch;
+        ++top_line;
+    }
+}
+
+// The upper limit is applied first, so a page without room ends at line 0.
+static int32_t within_limits(int32_t line) {
+    if (line > last_top_line()) line = last_top_line();
+    return line < 0 ? 0 : line;
+}
+
+void scroll_lines(int32_t lines) { top_line = within_limits(top_line + lines); }
+
+void scroll_lines_resting(int32_t lines) {
+    top_line += lines;
+    if (top_line < 0) {
+        top_line = 0;
+        scroll_offset = 0;
+    }
+    if (top_line > last_top_line()) {
+        top_line = last_top_line();
+        scroll_offset = 0;
+    }
+}
+
+void scroll_to_line(int32_t line) {
+    scroll_offset = 0;
+    top_line = within_limits(line);
+}
+
+void hold_short_page_at_top() {
+    if (page_scrolls()) return;
+    top_line = 0;
+    scroll_offset = 0;
 }

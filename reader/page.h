@@ -1,26 +1,36 @@
-// The loaded page, its scroll position and the stripe transition between sections.
+// The loaded page, the section the reader has chosen, the scroll position and the stripe
+// transition between sections. Whoever moves the page calls the procedures here.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "reader/content.h"
 
-constexpr int32_t page_box_left = 24;
-constexpr int32_t page_box_top = 169;
-constexpr int32_t page_box_width = 728;
-constexpr int32_t page_box_height = 386;
-constexpr int32_t page_box_right = page_box_left + page_box_width;   // 752
-constexpr int32_t page_box_bottom = page_box_top + page_box_height;  // 555
-constexpr int32_t screenful_lines = 33;
+constexpr int32_t transition_idle = 0;
+constexpr int32_t transition_closing = 1;
+constexpr int32_t transition_opening = 2;
 
 extern std::string page_lines[section_line_count];  // copy of the loaded section
 extern int32_t page_end_line;       // index of "<END>" in page_lines, 1 when there is none
 extern int32_t loaded_section;      // 1..13, whose colours the renderer uses
+extern int32_t current_section;     // 1..13, the section chosen; set when a transition begins
 extern int32_t top_line;            // first line drawn, 0 .. page_end_line - 33
 extern int32_t scroll_offset;       // pixel offset of top_line, -12..12 between frames
-extern int32_t transition_phase;    // 0 idle, 1 closing, 2 opening
+extern int32_t transition_phase;    // transition_idle, transition_closing or transition_opening
 extern int32_t transition_height;   // rows the stripes reach from each edge, 1..386
 
-void load_section(int32_t s);
+void reset_page();                  // the state before start-up loads the first section
+void load_section(int32_t s);       // also puts the scroll position at line 1, offset 1
 void begin_page_transition(int32_t s);
 void step_page_transition();
+
+// Moving the page. A page scrolls only while it is longer than a screenful; top_line then
+// stays within 0 .. last_top_line().
+bool page_scrolls();
+int32_t last_top_line();
+void scroll_step_up();                    // 3 pixels, carrying into top_line
+void scroll_step_down();
+void scroll_lines(int32_t lines);         // whole lines, the offset kept, within the limits
+void scroll_lines_resting(int32_t lines); // whole lines; a limit reached puts the offset at 0
+void scroll_to_line(int32_t line);        // that line at offset 0, within the limits
+void hold_short_page_at_top();            // a page of a screenful or less shows from line 0

@@ -66,9 +66,7 @@ static void apply_script_entry() {
 
 void window_set_close_allowed(bool allowed) { record(std::string("window_set_close_allowed ") + (allowed ? "1" : "0")); }
 
-void window_set_mode(bool ask_user, bool windowed) {
-    record(std::string("window_set_mode ") + (ask_user ? "1 " : "0 ") + (windowed ? "1" : "0"));
-}
+void window_set_mode(bool windowed) { record(std::string("window_set_mode ") + (windowed ? "1" : "0")); }
 
 int32_t window_open(const char* title, int32_t width, int32_t height) {
     record("window_open " + std::string(title) + " " + std::to_string(width) + " " + std::to_string(height));

@@ -1,21 +1,50 @@
 #!/usr/bin/env bash
-# The platform boundary and global ownership hold: only platform/ includes SDL2, libxmp or
-# libsidplayfp, and no .cpp file declares another unit's global with `extern`.
+# The house's walls hold: only platform/ includes SDL2, libxmp or libsidplayfp; no .cpp file
+# declares another unit's global with `extern`; and includes run one way, down the layers:
+#   program/  ->  controls/  ->  reader/, intro/, music/  ->  gfx/  ->  assets
+# with platform.h below them all. The content core (what the editions need) stays off the
+# platform altogether.
 set -u
 src=${2:-$(dirname "$0")/../..}
 cd "$src" || exit 1
 status=0
+complain() {
+  echo "$1"
+  echo "$2"
+  status=1
+}
+
 stray=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.a-zA-Z0-9]*\.h|xmp\.h|sidplayfp/)' \
-  --include='*.h' --include='*.cpp' --include='*.hpp' --include='*.cc' . | grep -v '^\./platform/' | grep -v '^\./build')
-if [ -n "$stray" ]; then
-  echo "only platform/ may include SDL2, libxmp or libsidplayfp headers:"
-  echo "$stray"
-  status=1
-fi
-externs=$(grep -rnE '^[[:space:]]*extern[[:space:]]' --include='*.cpp' frame gfx reader controls intro platform 2>/dev/null)
-if [ -n "$externs" ]; then
-  echo "globals are declared extern only in their unit's header:"
-  echo "$externs"
-  status=1
-fi
+  --include='*.h' --include='*.cpp' program gfx reader controls intro music tools tests bench 2>/dev/null)
+[ -n "$stray" ] && complain "only platform/ may include SDL2, libxmp or libsidplayfp headers:" "$stray"
+
+externs=$(grep -rnE '^[[:space:]]*extern[[:space:]]' --include='*.cpp' program gfx reader controls intro music platform 2>/dev/null)
+[ -n "$externs" ] && complain "globals are declared extern only in their unit's header:" "$externs"
+
+# folder: the folders its files may include besides its own
+allowed() {
+  case $1 in
+    controls) echo "reader intro music gfx platform assets" ;;
+    reader|intro|music) echo "gfx platform assets reader" ;;
+    gfx) echo "assets" ;;
+    platform) echo "platform" ;;
+  esac
+}
+for folder in controls reader intro music gfx platform; do
+  ok=" $folder $(allowed $folder) "
+  while IFS= read -r hit; do
+    [ -z "$hit" ] && continue
+    target=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$hit")
+    case $ok in *" $target "*) ;; *) complain "$folder/ may not include $target/ (the layers run the other way):" "$hit" ;; esac
+  done < <(grep -rnE '^#include "[^/"]+/' --include='*.h' --include='*.cpp' "$folder")
+done
+# reader/, intro/ and music/ sit side by side: none includes another.
+side=$(grep -rnE '^#include "(intro|music)/' reader; grep -rnE '^#include "(reader|music)/' intro; grep -rnE '^#include "(reader|intro)/' music)
+[ -n "$side" ] && complain "reader/, intro/ and music/ do not include each other:" "$side"
+
+core="gfx/colours.cpp music/tune_table.cpp reader/content.cpp reader/headings.cpp"
+for file in $core; do
+  hits=$(grep -nE '^#include "(platform|program|controls|intro)/' "$file" "${file%.cpp}.h")
+  [ -n "$hits" ] && complain "the content core links without the platform; $file may not include:" "$hits"
+done
 exit $status

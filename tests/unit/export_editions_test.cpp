@@ -10,9 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "controls/ticker.h"
-#include "frame/lifecycle.h"
-#include "gfx/frame_buffer.h"
+#include "gfx/colours.h"
 #include "reader/content.h"
 #include "tools/content/cp437.h"
 #include "tools/export/editions.h"
@@ -23,7 +21,7 @@ namespace {
 void fixture(std::initializer_list<const char*> lines) {
     issue_title = "THE VELLORIX 25";
     section_names[1] = "Group Of The Month.";
-    ticker_text = std::string(101, ' ') + "{R}red {Q}hidden{W} white";
+    staff_message = "{R}red {Q}hidden{W} white";
     int32_t i = 1;
     for (const char* line : lines) section_text[1][i++] = line;
     section_text[1][i] = "<END>";

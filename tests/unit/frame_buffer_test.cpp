@@ -6,6 +6,7 @@
 
 #include "assets/background_bitmap.h"
 #include "assets/reader_font.h"
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/lifecycle.h"
+#include "program/lifecycle.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
 #include "intro_fixture.h"

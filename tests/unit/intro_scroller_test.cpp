@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/lifecycle.h"
+#include "program/lifecycle.h"
 #include "intro/intro_text.h"
 #include "intro_fixture.h"
 #include "scripted_platform.h"

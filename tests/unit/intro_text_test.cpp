@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/lifecycle.h"
+#include "program/lifecycle.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
 
@@ -54,7 +54,7 @@ TEST(IntroTexts, TheNormalSetIsTheIssuesOwn) {
 }
 
 TEST(IntroTexts, TheAlternateSetHasItsRolesAndLengths) {
-    assign_alternate_intro_texts();
+    switch_to_alternate_intro();
     EXPECT_EQ(intro_lines[1], "...THE HOME OF THE REAL CRACKERS");
     const size_t lengths[6] = {0, 32, 28, 9, 27, 38};
     for (int32_t i = 1; i <= 5; ++i) EXPECT_EQ(intro_lines[i].size(), lengths[i]) << "line " << i;
@@ -68,7 +68,7 @@ TEST(IntroTexts, TheAlternateSetHasItsRolesAndLengths) {
 TEST(IntroTexts, EverySetHoldsOnlyCharactersTheFontHasAndFitsTheScreen) {
     for (const bool alternate : {false, true}) {
         if (alternate) {
-            assign_alternate_intro_texts();
+            switch_to_alternate_intro();
         } else {
             assign_normal_intro_texts();
         }

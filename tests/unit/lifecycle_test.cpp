@@ -2,9 +2,13 @@
 // exit tests, the key chord, the hand-over and the end of the run.
 #include <gtest/gtest.h>
 
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
+#include "controls/menu.h"
+#include "intro/intro_text.h"
+#include "music/tunes.h"
 #include "platform/platform.h"
+#include "program/lifecycle.h"
+#include "reader/content.h"
+#include "reader/render.h"
 #include "scripted_platform.h"
 
 namespace {
@@ -43,7 +47,7 @@ TEST(Lifecycle, StartUpOpensTheWindowInOrderBeforeAnySound) {
     script = {nothing(), keys({vk_escape}), nothing(), keys({vk_escape})};
     EXPECT_EQ(run_magazine(), 0);
     const std::vector<std::string> expected = {
-        "window_set_close_allowed 0", "window_set_mode 0 0", "window_open THE VELLORIX 800 600",
+        "window_set_close_allowed 0", "window_set_mode 0", "window_open THE VELLORIX 800 600",
         "sleep_ms 5", "window_set_wheel 1 0", "sleep_ms 5", "hide_system_pointer"};
     ASSERT_GE(platform_calls.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(platform_calls.begin(), platform_calls.begin() + 7), expected);

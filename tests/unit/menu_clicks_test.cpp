@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
+#include "program/lifecycle.h"
+#include "music/tunes.h"
 #include "menu_fixture.h"
 
 namespace {

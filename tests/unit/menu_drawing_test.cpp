@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
+#include "program/lifecycle.h"
+#include "music/tunes.h"
 #include "menu_fixture.h"
 
 namespace {

@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "controls/menu.h"
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
+#include "controls/pointers.h"
 #include "gfx/frame_buffer.h"
+#include "music/tunes.h"
+#include "program/lifecycle.h"
 #include "reader/page.h"
 #include "scripted_platform.h"
 

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "controls/menu.h"
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
 #include "gfx/frame_buffer.h"
+#include "gfx/screen_layout.h"
 #include "menu_fixture.h"
+#include "music/tunes.h"
 #include "platform/platform.h"
+#include "program/lifecycle.h"
 #include "reader/content.h"
 #include "reader/page.h"
 #include "status_reading_font.h"
@@ -97,11 +98,11 @@ TEST(MenuInTheReader, RoadOfOneClickFromTheButtonToTheNewPage) {
     // The first stripes lie on rows 169 and 556; between them the old page still shows.
     int32_t stripe_pixels = 0;
     int32_t text_pixels = 0;
-    for (int32_t x = page_box_left; x <= page_box_right; ++x) {
+    for (int32_t x = page_box.x; x <= right_of(page_box); ++x) {
         stripe_pixels += menu_fixture::at(x, 169) == 0 && menu_fixture::at(x, 556) == 0;
         for (int32_t y = 170; y <= 555; ++y) text_pixels += menu_fixture::at(x, y) != 0;
     }
-    EXPECT_EQ(stripe_pixels, page_box_width + 1);
+    EXPECT_EQ(stripe_pixels, page_box.w + 1);
     EXPECT_GT(text_pixels, 1000);
     EXPECT_EQ(loaded_section, 1);
     for (int32_t frame = 2; frame <= 48; ++frame) run_reader_frame();

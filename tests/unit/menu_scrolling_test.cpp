@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "frame/lifecycle.h"
+#include "program/lifecycle.h"
 #include "menu_fixture.h"
 
 namespace {

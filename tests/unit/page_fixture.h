@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
+#include "gfx/screen_layout.h"
 #include "reader/content.h"
 #include "reader/page.h"
 #include "reader/render.h"

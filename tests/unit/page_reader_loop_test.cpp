@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "controls/menu.h"
-#include "frame/lifecycle.h"
+#include "program/lifecycle.h"
 #include "platform/platform.h"
 #include "reader/page.h"
 #include "scripted_platform.h"

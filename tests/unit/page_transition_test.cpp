@@ -3,8 +3,9 @@
 
 #include <set>
 
-#include "frame/lifecycle.h"
+#include "gfx/colours.h"
 #include "page_fixture.h"
+#include "program/lifecycle.h"
 
 using namespace page_fixture;
 

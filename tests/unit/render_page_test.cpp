@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "frame/lifecycle.h"
+#include "program/lifecycle.h"
 #include "gfx/glyphs.h"
 #include "page_fixture.h"
 

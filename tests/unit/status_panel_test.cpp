@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "controls/status_panel.h"
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
+#include "music/tunes.h"
+#include "program/lifecycle.h"
 #include "reader/content.h"
+#include "reader/page.h"
 #include "scripted_platform.h"
 #include "status_reading_font.h"
 

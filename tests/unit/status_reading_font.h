@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 
 namespace reading_font {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/reader_font.h"
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 #include "gfx/glyphs.h"
 

@@ -11,8 +11,8 @@
 #include "assets/tune3_xm.h"
 #include "assets/tune4_xm.h"
 #include "controls/menu.h"
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
+#include "program/lifecycle.h"
+#include "music/tunes.h"
 #include "scripted_platform.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST(TuneTable, StartTuneAlwaysStopsFirstAndStartsOnlyTunesOneToFour) {
         {5, {"xm_play 0 0 0"}},
     };
     assign_tune_texts();
-    set_tune_module_sizes();
+    attach_tune_modules();
     for (const start_case& c : cases) {
         reset_scripted_platform();
         start_tune(c.n);
@@ -78,10 +78,9 @@ TEST(TuneTable, StartTuneAlwaysStopsFirstAndStartsOnlyTunesOneToFour) {
 // tune 3 afresh from its first pattern, as a new start of the whole image.
 TEST(TuneTable, SoundOffThenOnStartsTheSelectedTuneAgainFromTheTop) {
     assign_tune_texts();
-    set_tune_module_sizes();
+    attach_tune_modules();
     build_menu_buttons();
-    const int32_t tune_three_button = 17;
-    const int32_t mute_button = 11;
+    const int32_t tune_three_button = first_tune_button + 2;
     click_frame(tune_three_button, 1);
     for (int32_t i = 0; i < 20; ++i) click_frame(mute_button, 0);
     click_frame(mute_button, 1);

@@ -7,13 +7,17 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "frame/lifecycle.h"
-#include "gfx/frame_buffer.h"
+#include "gfx/colours.h"
+#include "music/tune_table.h"
 #include "reader/content.h"
 #include "tools/content/cp437.h"
 
+// The content store's own start-up steps, so the editions hold what the program holds.
 void prepare_edition_content() {
-    start_up_before_window();  // the program's own start-up, so the editions hold what it holds
+    assign_issue_title();
+    assign_section_names();
+    assign_tune_texts();
+    build_content();
     build_colour_tables();
 }
 

@@ -6,12 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "controls/ticker.h"
-#include "frame/lifecycle.h"
-#include "frame/tunes.h"
-#include "gfx/frame_buffer.h"
+#include "gfx/colours.h"
+#include "music/tune_table.h"
 #include "reader/content.h"
-#include "reader/render.h"
+#include "reader/headings.h"
+#include "reader/tags.h"
 
 static std::string escaped(std::string_view text) {
     std::string out;
@@ -55,10 +54,11 @@ static std::string tag_colour(int32_t tag, int32_t v) {
 static std::string rainbow_gradient() {
     std::string stops;
     const int32_t first_phase = 14;
-    for (int32_t k = 0; k <= 726; k += 33) {
+    for (int32_t k = 0; k < rule_length; k += 33) {
         const double t = k + first_phase;
-        const auto channel = [t](double rate) { return static_cast<int32_t>(std::nearbyint(124.0 * std::sin(rate * t) + 125.0)); };
-        stops += "," + rgb(channel(0.002), channel(0.003), channel(0.001)) + " " + percent(k, 726);
+        stops += "," + rgb(static_cast<int32_t>(rainbow_channel(0, t)), static_cast<int32_t>(rainbow_channel(1, t)),
+                           static_cast<int32_t>(rainbow_channel(2, t))) +
+                 " " + percent(k, rule_length - 1);
     }
     return "linear-gradient(to right" + stops + ")";
 }
@@ -67,18 +67,21 @@ static std::string rainbow_gradient() {
 static std::string heading_style(int32_t tag) {
     const std::string name = ".h" + std::to_string(tag);
     if (tag == 1) return name + "{background:linear-gradient(#fff,#fff) 0 50%/100% max(1px,.083em) no-repeat}\n";
-    if (tag == 6) return name + "{background:" + rainbow_gradient() + " 0 50%/100% max(1px,.083em) no-repeat}\n";
-    if (tag <= 5) {
-        // Climbs over the first 250 of 727 pixels, holds, falls over the last 248.
-        return name + "{background:linear-gradient(to right," + tag_colour(tag, 1) + " 0%," + tag_colour(tag, 250) + " " +
-               percent(249, 726) + "," + tag_colour(tag, 250) + " " + percent(478, 726) + "," + tag_colour(tag, 2) +
-               " 100%) 0 50%/100% max(1px,.083em) no-repeat}\n";
+    if (tag == rainbow_heading) return name + "{background:" + rainbow_gradient() + " 0 50%/100% max(1px,.083em) no-repeat}\n";
+    if (tag < first_bar_heading) {
+        // The renderer's levels where the rule stops climbing and starts falling, and at both ends.
+        const int32_t last = rule_length - 1;
+        const int32_t top_end = fade_length - 1;
+        const int32_t fall_start = rule_length - top_end;
+        return name + "{background:linear-gradient(to right," + tag_colour(tag, fading_rule_level(0)) + " 0%," +
+               tag_colour(tag, fading_rule_level(top_end)) + " " + percent(top_end, last) + "," +
+               tag_colour(tag, fading_rule_level(fall_start)) + " " + percent(fall_start, last) + "," +
+               tag_colour(tag, fading_rule_level(last)) + " 100%) 0 50%/100% max(1px,.083em) no-repeat}\n";
     }
-    // Seven rows, 3..9 of the line's twelve, at 50, 100, 150, 200, 150, 100 and 50.
-    const int32_t levels[7] = {50, 100, 150, 200, 150, 100, 50};
+    // Seven rows, 3..9 of the line's twelve, in the renderer's levels.
     std::string stops = "transparent 0 25%";
-    for (int32_t row = 0; row < 7; ++row) {
-        stops += "," + tag_colour(tag, levels[row]) + " " + percent(3 + row, 12) + " " + percent(4 + row, 12);
+    for (int32_t row = 0; row < bar_rows; ++row) {
+        stops += "," + tag_colour(tag, bar_row_level(row)) + " " + percent(3 + row, 12) + " " + percent(4 + row, 12);
     }
     return name + "{background:linear-gradient(to bottom," + stops + ",transparent 83.34%)}\n";
 }
@@ -97,20 +100,22 @@ static std::string style_sheet() {
         ".rule{display:inline-block;width:81ch;height:1.17em;vertical-align:top}\n"
         "@media print{body{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
         "pre.page{font-size:8pt;break-inside:auto}section{break-before:page}nav{display:none}}\n";
-    for (int32_t v = 1; v <= 8; ++v) css += ".c" + std::to_string(v) + "{color:" + hex_colour(colour_table[7][v]) + "}\n";
-    for (int32_t tag = 1; tag <= 13; ++tag) css += heading_style(tag);
+    // The colours of the font's main stroke, palette entry 7.
+    for (int32_t v = 1; v <= last_opaque_variant; ++v) {
+        css += ".c" + std::to_string(v) + "{color:" + hex_colour(colour_table[7][v]) + "}\n";
+    }
+    for (int32_t tag = 1; tag <= heading_count; ++tag) css += heading_style(tag);
     return css;
 }
 
 // The staff message with its colour codes turned into colours; every brace group of three
 // characters is hidden, as the ticker hides it.
 static std::string ticker_html(std::string_view message) {
-    static const std::string codes = "WRGBDYPC";
     std::string out = "<p class=\"ticker\"><span class=\"c1\">";
     for (size_t i = 0; i < message.size(); ++i) {
         if (message[i] == '{' && i + 2 < message.size() && message[i + 2] == '}') {
-            const size_t code = codes.find(message[i + 1]);
-            if (code != std::string::npos) out += "</span><span class=\"c" + std::to_string(code + 1) + "\">";
+            const int32_t variant = ticker_letter_variant(message[i + 1]);
+            if (variant != 0) out += "</span><span class=\"c" + std::to_string(variant) + "\">";
             i += 2;
             continue;
         }
@@ -121,7 +126,7 @@ static std::string ticker_html(std::string_view message) {
 
 static std::string section_html(int32_t s) {
     std::string out = "<section id=\"" + section_slug(s) + "\">\n<h2>" + escaped(section_names[s]) + "</h2>\n<pre class=\"page\">\n";  // a parser drops this first newline
-    for (int32_t line = 1; line < section_line_count && section_text[s][line] != "<END>"; ++line) {
+    for (int32_t line = 1; line < section_line_count && section_text[s][line] != end_tag; ++line) {
         const std::string& text = section_text[s][line];
         const int32_t tag = heading_number(text);
         if (tag != 0) {
@@ -138,7 +143,7 @@ std::string html_edition() {
     std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                       "<title>" + escaped(issue_title) + "</title>\n<style>\n" + style_sheet() + "</style>\n</head>\n<body>\n";
-    out += "<header>\n<h1>" + escaped(issue_title) + "</h1>\n" + ticker_html(std::string_view(ticker_text).substr(std::min<size_t>(101, ticker_text.size())));
+    out += "<header>\n<h1>" + escaped(issue_title) + "</h1>\n" + ticker_html(staff_message);
     out += "<p>The music of this issue:</p>\n<ol class=\"tunes\">\n";
     for (int32_t t = 1; t <= tune_count; ++t) {
         out += "<li>" + escaped(tune_title[t]) + " <small>by " + escaped(tune_composer[t]) + "</small></li>\n";

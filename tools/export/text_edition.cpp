@@ -1,9 +1,8 @@
 // The plain-text edition: a section as the reader shows it, in UTF-8.
 #include "tools/export/editions.h"
 
-#include "frame/lifecycle.h"
 #include "reader/content.h"
-#include "reader/render.h"
+#include "reader/tags.h"
 
 static std::string repeated(std::string_view piece, int32_t times) {
     std::string out;
@@ -13,10 +12,10 @@ static std::string repeated(std::string_view piece, int32_t times) {
 
 std::string text_edition(int32_t s) {
     std::string out = issue_title + " - " + section_names[s] + "\n\n";
-    for (int32_t line = 1; line < section_line_count && section_text[s][line] != "<END>"; ++line) {
+    for (int32_t line = 1; line < section_line_count && section_text[s][line] != end_tag; ++line) {
         const std::string& text = section_text[s][line];
         const int32_t tag = heading_number(text);
-        if (tag >= 7) out += repeated("\u2550", edition_rule_width);
+        if (tag >= first_bar_heading) out += repeated("\u2550", edition_rule_width);
         else if (tag >= 1) out += repeated("\u2500", edition_rule_width);
         else out += shown_line(text);  // colour-tag lines are already empty
         out += '\n';

@@ -1,58 +1,51 @@
 // Start-up, the intro loop, the hand-over to the reader's music, the reader loop and the end.
-#include "frame/lifecycle.h"
-
-#include <cmath>
+#include "program/lifecycle.h"
 
 #include "assets/psid_tune.h"
 #include "controls/menu.h"
+#include "controls/pointers.h"
 #include "controls/status_panel.h"
 #include "controls/ticker.h"
-#include "frame/tunes.h"
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
+#include "music/tunes.h"
 #include "platform/platform.h"
 #include "reader/content.h"
 #include "reader/page.h"
 #include "reader/render.h"
 #include "reader/scroll.h"
 
-int32_t current_section = 1;
-int32_t quit_requested = 0;
-int32_t rule_phase = 0;
-int32_t alternate_set = 0;
-double intro_wave = 70.0;
-double intro_wave_previous = 0.0;
-int32_t wave_increasing = 0;
-std::string intro_lines[6];
-std::string intro_scroll_text;
-std::string issue_title;
-
 // Escape ends a loop only when it is down now and went down since the last look: a press
 // that ended between two frames (0x0001), or one still held from the intro (0x8000), is no exit.
-static bool escape_pressed() { return get_async_key_state(vk_escape) == static_cast<int16_t>(0x8001); }
+static bool escape_pressed() { return get_async_key_state(vk_escape) == key_down_and_pressed; }
 
 void start_up_before_window() {
-    issue_title = "THE VELLORIX 25";
+    reset_page();
+    reset_reader_keys();
+    reset_menu();
+    reset_tunes();
+    assign_issue_title();
     prepare_logo();
     assign_normal_intro_texts();
     prepare_intro_font();
+    build_menu_buttons();
     assign_tune_texts();
     assign_section_names();
-    set_tune_module_sizes();
-    ticker_text = std::string(101, ' ');
+    attach_tune_modules();
+    build_pointer_images();
     build_content();
+    build_ticker_text();
 }
 
 int32_t open_window() {
     window_set_close_allowed(false);
-    window_set_mode(false, false);
-    if (window_open("THE VELLORIX", 800, 600) == 0) {
-        return 0;
-    }
+    window_set_mode(false);
+    if (window_open("THE VELLORIX", 800, 600) == 0) return 0;
     sleep_ms(5);
     window_set_wheel(1, 0);
-    wheel_seen = window_wheel();
+    remember_wheel();
     sleep_ms(5);
     return 1;
 }
@@ -62,7 +55,7 @@ void start_up_after_window() {
     decode_background();
     load_section(current_section);
     hide_system_pointer();
-    sid_start(psid_tune, static_cast<int32_t>(sizeof(psid_tune)), 2);
+    sid_start(psid_tune, static_cast<int32_t>(sizeof(psid_tune)), intro_sub_tune);
     sid_resume();
 }
 
@@ -78,25 +71,20 @@ static void test_key_chord() {
     const int32_t first = get_async_key_state(chord_keys[0]);
     const int32_t second = get_async_key_state(chord_keys[1]);
     const int32_t third = get_async_key_state(chord_keys[2]);
-    if (alternate_set == 0 && (first & second & third) != 0) {
-        alternate_set = 1;
-        assign_alternate_intro_texts();
-        intro_scroll_pos = 1;
-        intro_scroll_shift = 0.0;
-    }
+    if (alternate_set == 0 && (first & second & third) != 0) switch_to_alternate_intro();
 }
 
-void run_intro_frame() {
-    intro_wave_previous = intro_wave;
-    intro_wave = std::sin(clock_seconds() * 4.0) * 85.0 + 130.0;
-    wave_increasing = intro_wave > intro_wave_previous ? 1 : 0;
+void draw_intro_frame() {
+    swing_intro_wave(clock_seconds());
     draw_intro_bars();
     draw_intro_scene();
     draw_intro_scroller();
+}
+
+void run_intro_frame() {
+    draw_intro_frame();
     window_update(frame_buffer);
-    for (uint32_t& pixel : frame_buffer) {
-        pixel = 0;
-    }
+    clear_frame_to_black();
     test_key_chord();
 }
 
@@ -113,12 +101,12 @@ bool reader_should_end() {
 
 // Each step draws over the ones before it: the menu's glows and the pointer lie on top.
 void draw_reader_frame() {
-    rule_phase = static_cast<int32_t>(static_cast<uint32_t>(rule_phase) + 14u);  // wraps after a month, never overflows
+    advance_rule_phase();
     copy_background();
     draw_scroll_thumb();
     handle_reader_keys();
     render_page(top_line);
-    if (transition_phase > 0) step_page_transition();
+    if (transition_phase != transition_idle) step_page_transition();
     draw_selection_highlights();
     update_ticker();
     draw_status_panel();
@@ -133,16 +121,10 @@ void run_reader_frame() {
 
 int32_t run_magazine() {
     start_up_before_window();
-    if (open_window() == 0) {
-        return -1;
-    }
+    if (open_window() == 0) return -1;
     start_up_after_window();
-    while (!intro_should_end()) {
-        run_intro_frame();
-    }
+    while (!intro_should_end()) run_intro_frame();
     hand_over();
-    while (!reader_should_end()) {
-        run_reader_frame();
-    }
+    while (!reader_should_end()) run_reader_frame();
     return 0;
 }

@@ -1,4 +1,4 @@
 // Entry point: the magazine takes no arguments and reads nothing.
-#include "frame/lifecycle.h"
+#include "program/lifecycle.h"
 
 int main() { return run_magazine(); }

@@ -1,0 +1,117 @@
+# What the build makes of assets/: every editable source checked and turned by its tool into
+# the generated sources of the library vellorix_assets, which the program embeds.
+
+set(assets_dir ${CMAKE_SOURCE_DIR}/assets)
+set(generated_assets ${VELLORIX_GENERATED_DIR}/assets)
+set(asset_sources)
+
+# embed_asset(SYMBOL FILE): compiles FILE into the program as `const uint8_t SYMBOL[]`, declared
+# in generated/assets/SYMBOL.h. The array's length is the file's, so every size the program
+# uses comes from the embedded bytes.
+macro(embed_asset symbol file)
+  add_custom_command(
+    OUTPUT ${generated_assets}/${symbol}.h ${generated_assets}/${symbol}.cpp
+    COMMAND vellorix_embed_tool ${symbol} ${file} ${generated_assets}
+    DEPENDS vellorix_embed_tool ${file}
+    COMMENT "Embedding ${file}"
+    VERBATIM)
+  list(APPEND asset_sources ${generated_assets}/${symbol}.cpp)
+endmacro()
+
+# The thirteen sections and the ticker message. Listing the folder makes a new or removed
+# source file re-run the configuration, so the compiler always sees the folder as it is (it
+# rejects missing and extra files itself).
+file(GLOB section_sources CONFIGURE_DEPENDS ${assets_dir}/sections/*)
+add_custom_command(
+  OUTPUT ${generated_assets}/content_data.h ${generated_assets}/content_data.cpp
+  COMMAND vellorix_content_compiler ${assets_dir}/sections ${assets_dir}/ticker.txt ${generated_assets}
+  DEPENDS vellorix_content_compiler ${section_sources} ${assets_dir}/ticker.txt
+  COMMENT "Compiling the magazine's sections and ticker message"
+  VERBATIM)
+list(APPEND asset_sources ${generated_assets}/content_data.cpp)
+
+# The reader font and its palette.
+add_custom_command(
+  OUTPUT ${generated_assets}/reader_font.h ${generated_assets}/reader_font.cpp
+  COMMAND vellorix_font_compiler ${assets_dir}/fonts/reader_font.txt ${generated_assets}
+  DEPENDS vellorix_font_compiler ${assets_dir}/fonts/reader_font.txt
+  COMMENT "Compiling the reader font"
+  VERBATIM)
+list(APPEND asset_sources ${generated_assets}/reader_font.cpp)
+
+# The intro's font, logo and texts; paths relative to the source folder, so messages read
+# `assets/intro/font.txt:12: ...`.
+foreach(art font logo)
+  set(art_source assets/intro/font.txt)
+  if(art STREQUAL "logo")
+    set(art_source assets/intro/logo.bmp)
+  endif()
+  add_custom_command(
+    OUTPUT ${generated_assets}/intro_${art}.bin
+    COMMAND make_intro_${art} ${art_source} ${generated_assets}/intro_${art}.bin
+    DEPENDS make_intro_${art} ${CMAKE_SOURCE_DIR}/${art_source}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking and converting ${art_source}"
+    VERBATIM)
+  embed_asset(intro_${art}_asset ${generated_assets}/intro_${art}.bin)
+endforeach()
+add_custom_command(
+  OUTPUT ${generated_assets}/intro_texts.h ${generated_assets}/intro_texts.cpp
+  COMMAND compile_intro_texts assets/intro/texts.txt ${generated_assets}
+  DEPENDS compile_intro_texts ${assets_dir}/intro/texts.txt
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Compiling assets/intro/texts.txt"
+  VERBATIM)
+list(APPEND asset_sources ${generated_assets}/intro_texts.cpp)
+
+# The reader background, whose geometry the decoder relies on without reading the header.
+add_custom_command(
+  OUTPUT ${generated_assets}/background_checked.stamp
+  COMMAND check_background assets/background.bmp ${generated_assets}/background_checked.stamp
+  DEPENDS check_background ${assets_dir}/background.bmp
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Checking assets/background.bmp"
+  VERBATIM)
+embed_asset(background_bitmap ${assets_dir}/background.bmp)
+list(APPEND asset_sources ${generated_assets}/background_checked.stamp)
+
+# The intro tune, assembled from assets/music/intro_tune*.a by tools/sid/assemble.sh.
+add_custom_command(
+  OUTPUT ${generated_assets}/intro_sid.checked
+  COMMAND sid_check ${assets_dir}/intro.sid ${generated_assets}/intro_sid.checked
+  DEPENDS sid_check ${assets_dir}/intro.sid
+  COMMENT "Checking the intro tune's PSID header"
+  VERBATIM)
+embed_asset(psid_tune ${assets_dir}/intro.sid)
+list(APPEND asset_sources ${generated_assets}/intro_sid.checked)
+
+# The four reader tunes, composed from their scores.
+set(music_out ${VELLORIX_GENERATED_DIR}/music)
+file(MAKE_DIRECTORY ${music_out})
+foreach(n 1 2 3 4)
+  add_custom_command(
+    OUTPUT ${music_out}/tune${n}.xm
+    COMMAND xmcompose ${assets_dir}/music/tune${n}.score ${music_out}/tune${n}.xm
+    DEPENDS xmcompose ${assets_dir}/music/tune${n}.score
+    COMMENT "Composing tune${n}.xm from its score"
+    VERBATIM)
+  embed_asset(tune${n}_xm ${music_out}/tune${n}.xm)
+endforeach()
+
+# The checks' stamps are listed too, so a failed check stops the build.
+add_library(vellorix_assets STATIC ${asset_sources})
+target_include_directories(vellorix_assets PUBLIC ${VELLORIX_GENERATED_DIR})
+
+# Painters of the committed pictures, run by hand after an edit of their descriptions.
+add_custom_target(repaint_background
+  COMMAND paint_background assets/background/layout.txt assets/background/label_font.txt assets/background.bmp
+  DEPENDS paint_background
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Painting assets/background.bmp from assets/background/layout.txt"
+  VERBATIM)
+add_custom_target(repaint_intro_logo
+  COMMAND paint_intro_logo assets/intro/logo.txt assets/intro/logo.bmp
+  DEPENDS paint_intro_logo
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Painting assets/intro/logo.bmp from assets/intro/logo.txt"
+  VERBATIM)

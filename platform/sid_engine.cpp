@@ -1,0 +1,40 @@
+// Setting up libsidplayfp with a reSIDfp chip for one PSID image.
+#include "platform/sid_engine.h"
+
+#include <sidplayfp/SidConfig.h>
+#include <sidplayfp/SidInfo.h>
+
+#include <cstdlib>
+
+static std::string reason(const char* text) { return text != nullptr && *text != '\0' ? text : "unknown failure"; }
+
+std::string load_sid_engine(sid_engine& engine, const uint8_t* image, int32_t length, int32_t sub_tune,
+                            bool repeatable) {
+    close_sid_engine(engine);
+    engine.tune = std::make_unique<SidTune>(image, static_cast<uint_least32_t>(length));
+    if (!engine.tune->getStatus()) return reason(engine.tune->statusString());
+    engine.tune->selectSong(static_cast<unsigned>(sub_tune + 1));
+    engine.player = std::make_unique<sidplayfp>();
+    engine.builder = std::make_unique<ReSIDfpBuilder>("reSIDfp");
+    engine.builder->create(engine.player->info().maxsids());
+    if (!engine.builder->getStatus()) return reason(engine.builder->error());
+    engine.builder->filter(true);
+    SidConfig config = engine.player->config();
+    config.sidEmulation = engine.builder.get();
+    config.frequency = 44100;
+    config.playback = SidConfig::MONO;
+    if (repeatable) {
+        config.powerOnDelay = 0;                         // the default is random
+        config.samplingMethod = SidConfig::INTERPOLATE;  // half the cost of resampling; tests look at structure
+    }
+    if (!engine.player->config(config)) return reason(engine.player->error());
+    if (repeatable) std::srand(1);  // the mixer's dither draws from rand()
+    if (!engine.player->load(engine.tune.get())) return reason(engine.player->error());
+    return "";
+}
+
+void close_sid_engine(sid_engine& engine) {
+    engine.player.reset();
+    engine.builder.reset();
+    engine.tune.reset();
+}
