@@ -8,7 +8,7 @@ constexpr int32_t cell_height = 12;
 
 // The font column where the cell of code c (32..255) starts: 1 + (c - 32) * 9. Codes below
 // 32 give a negative column, which draw_text passes over, leaving their 9 pixels untouched.
-constexpr int32_t glyph_column(int32_t code) { return code * cell_width - 287; }
+constexpr int32_t glyph_column(int32_t code) { return 1 + (code - 32) * cell_width; }
 
 // Variants 1..8 draw opaque cells (black background), 9 and 10 transparent ones.
 void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32_t x_max, int32_t y_min,

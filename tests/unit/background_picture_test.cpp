@@ -1,18 +1,25 @@
-// The painted reader screen keeps the places the program draws into: black page and ticker,
-// blue title bar and panel, a painted button under every hit region, nothing near the hidden one.
+// The painted reader screen keeps the places the program draws into, as the screen layout and
+// the menu's own table give them: black page and ticker, blue title bar and panel, a painted
+// button under every hit region, nothing near the hidden one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "controls/menu.h"
 #include "gfx/frame_buffer.h"
+#include "gfx/screen_layout.h"
 
 namespace {
 
-// Inclusive rectangle x..x+w, y..y+h, as the menu's hit regions are given.
+// An inclusive rectangle x..x+w, y..y+h with a name for the messages.
 struct region {
     int32_t x, y, w, h;
-    const char* name;
+    std::string name;
 };
+
+region named(screen_rect r, std::string name) { return {r.x, r.y, r.w, r.h, std::move(name)}; }
 
 uint32_t at(int32_t x, int32_t y) { return reader_background[y * frame_width + x]; }
 int32_t red(uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xff); }
@@ -22,7 +29,7 @@ int32_t light(uint32_t p) { return (red(p) * 3 + green(p) * 6 + blue(p)) / 10; }
 
 TEST(BackgroundPicture, PageAndTickerStripArePureBlack) {
     decode_background();
-    const region black[] = {{24, 169, 728, 386, "page area"}, {24, 569, 729, 11, "ticker strip"}};
+    const region black[] = {named(page_box, "page area"), named(ticker_strip, "ticker strip")};
     for (const region& r : black)
         for (int32_t y = r.y; y <= r.y + r.h; ++y)
             for (int32_t x = r.x; x <= r.x + r.w; ++x) ASSERT_EQ(at(x, y), 0u) << r.name << " at " << x << ", " << y;
@@ -30,7 +37,7 @@ TEST(BackgroundPicture, PageAndTickerStripArePureBlack) {
 
 TEST(BackgroundPicture, TitleBarAndStatusPanelAreMidToDarkBlue) {
     decode_background();
-    const region blue_areas[] = {{282, 40, 220, 15, "title bar"}, {266, 61, 245, 89, "status panel"}};
+    const region blue_areas[] = {named(title_bar, "title bar"), named(status_panel, "status panel")};
     for (const region& r : blue_areas) {
         for (int32_t y = r.y; y <= r.y + r.h; ++y) {
             for (int32_t x = r.x; x <= r.x + r.w; ++x) {
@@ -45,15 +52,13 @@ TEST(BackgroundPicture, TitleBarAndStatusPanelAreMidToDarkBlue) {
 
 TEST(BackgroundPicture, EveryHitRegionHasItsButtonPaintedExactlyUnderIt) {
     decode_background();
-    const region buttons[] = {
-        {72, 58, 169, 17, "section 1"},   {72, 77, 169, 17, "section 2"},   {72, 97, 169, 17, "section 3"},
-        {72, 116, 169, 17, "section 4"},  {72, 136, 169, 17, "section 5"},  {539, 58, 169, 17, "section 6"},
-        {539, 77, 169, 17, "section 7"},  {539, 96, 169, 17, "section 8"},  {539, 115, 169, 17, "section 9"},
-        {539, 135, 169, 17, "section 10"}, {730, 61, 21, 14, "mute"},       {28, 60, 21, 14, "close"},
-        {764, 107, 16, 15, "upper arrow"}, {764, 554, 16, 15, "lower arrow"}, {339, 17, 21, 15, "music 1"},
-        {364, 17, 21, 15, "music 2"},     {389, 17, 21, 15, "music 3"},     {414, 17, 21, 15, "music 4"},
-        {695, 45, 28, 11, "help"},        {57, 45, 34, 11, "rules"},
-    };
+    build_menu_buttons();
+    std::vector<region> buttons;
+    for (int32_t i = 1; i <= button_count; ++i) {
+        if (i == hidden_section_button) continue;  // no button is painted for it
+        const menu_button& b = menu_buttons[i];
+        buttons.push_back({b.x, b.y, b.w, b.h, "button " + std::to_string(i)});
+    }
     for (const region& r : buttons) {
         // The region's outermost ring is the button's dark rim (corners aside, they are rounded),
         // and the face inside it is clearly lighter.
@@ -73,32 +78,36 @@ TEST(BackgroundPicture, EveryHitRegionHasItsButtonPaintedExactlyUnderIt) {
 
 TEST(BackgroundPicture, ScrollTroughIsADarkChannelBetweenTheArrows) {
     decode_background();
+    const screen_rect t = scroll_trough;
     int64_t trough = 0;
-    for (int32_t y = 126; y <= 550; ++y)
-        for (int32_t x = 765; x <= 778; ++x) {
+    for (int32_t y = t.y; y <= bottom_of(t); ++y)
+        for (int32_t x = t.x; x <= right_of(t); ++x) {
             ASSERT_LE(light(at(x, y)), 70) << "trough at " << x << ", " << y;
             trough += light(at(x, y));
         }
-    trough /= 14 * 425;
+    trough /= (t.w + 1) * (t.h + 1);
     // The plate beside the channel is lighter than the channel.
     int64_t beside = 0;
-    for (int32_t y = 126; y <= 550; ++y) beside += light(at(762, y)) + light(at(781, y));
-    EXPECT_GT(beside / (2 * 425), trough + 20);
+    for (int32_t y = t.y; y <= bottom_of(t); ++y) beside += light(at(t.x - 3, y)) + light(at(right_of(t) + 3, y));
+    EXPECT_GT(beside / (2 * (t.h + 1)), trough + 20);
 }
 
 TEST(BackgroundPicture, NothingStandsOutAroundTheHiddenButton) {
     decode_background();
-    // Columns 321..381 of rows 0..9 are plain backdrop: every pixel close to the area's mean.
+    // Thirty columns either side of the hidden pixel, rows 0..9, are plain backdrop: every
+    // pixel close to the area's mean.
+    const int32_t left = screen_buttons[hidden_section_button].region.x - 30;
+    const int32_t right = screen_buttons[hidden_section_button].region.x + 30;
     int64_t sum[3] = {0, 0, 0};
     int32_t count = 0;
     for (int32_t y = 0; y <= 9; ++y)
-        for (int32_t x = 321; x <= 381; ++x, ++count) {
+        for (int32_t x = left; x <= right; ++x, ++count) {
             sum[0] += red(at(x, y));
             sum[1] += green(at(x, y));
             sum[2] += blue(at(x, y));
         }
     for (int32_t y = 0; y <= 9; ++y) {
-        for (int32_t x = 321; x <= 381; ++x) {
+        for (int32_t x = left; x <= right; ++x) {
             const uint32_t p = at(x, y);
             ASSERT_LE(std::abs(red(p) - sum[0] / count), 16) << x << ", " << y;
             ASSERT_LE(std::abs(green(p) - sum[1] / count), 16) << x << ", " << y;

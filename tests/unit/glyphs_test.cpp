@@ -22,7 +22,7 @@ constexpr clip whole_frame{0, 799, 0, 599};
 
 int32_t column_of(int32_t code) { return 1 + (code - 32) * 9; }
 
-class glyphs : public ::testing::Test {
+class Glyphs : public ::testing::Test {
 protected:
     void SetUp() override {
         build_colour_tables();
@@ -57,7 +57,7 @@ protected:
     std::vector<uint32_t> expected;
 };
 
-TEST_F(glyphs, cells_are_opaque_in_text_colours_and_transparent_in_panel_colours) {
+TEST_F(Glyphs, CellsAreOpaqueInTextColoursAndTransparentInPanelColours) {
     struct drawn {
         int32_t code, variant;
     };
@@ -71,7 +71,7 @@ TEST_F(glyphs, cells_are_opaque_in_text_colours_and_transparent_in_panel_colours
     }
 }
 
-TEST_F(glyphs, an_opaque_space_is_a_black_box_and_a_transparent_one_leaves_the_picture) {
+TEST_F(Glyphs, AnOpaqueSpaceIsABlackBoxAndATransparentOneLeavesThePicture) {
     draw_glyph(10, 20, column_of(' '), 0, 799, 0, 599, 3);
     draw_glyph(30, 20, column_of(' '), 0, 799, 0, 599, 10);
     for (int32_t r = 0; r < 12; ++r) {
@@ -82,7 +82,7 @@ TEST_F(glyphs, an_opaque_space_is_a_black_box_and_a_transparent_one_leaves_the_p
     }
 }
 
-TEST_F(glyphs, text_advances_nine_pixels_and_control_codes_leave_a_gap) {
+TEST_F(Glyphs, TextAdvancesNinePixelsAndControlCodesLeaveAGap) {
     struct line {
         std::string text;
         int32_t variant;
@@ -104,7 +104,7 @@ TEST_F(glyphs, text_advances_nine_pixels_and_control_codes_leave_a_gap) {
     }
 }
 
-TEST_F(glyphs, clip_bounds_cut_cells_pixel_by_pixel) {
+TEST_F(Glyphs, ClipBoundsCutCellsPixelByPixel) {
     // The cell of '#' at (200, 100) covers columns 200..208 and rows 100..111.
     const clip cases[] = {
         {200, 208, 100, 111},  // exactly the cell
@@ -130,7 +130,7 @@ TEST_F(glyphs, clip_bounds_cut_cells_pixel_by_pixel) {
     }
 }
 
-TEST_F(glyphs, a_string_is_clipped_across_its_cells) {
+TEST_F(Glyphs, AStringIsClippedAcrossItsCells) {
     // A page line running past the right edge of its box and starting above its top.
     const clip box{24, 752, 169, 555};
     draw_text(700, 160, "Clipped page line", box.x_min, box.x_max, box.y_min, box.y_max, 6);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "frame_probe.h"
 #include "gfx/frame_buffer.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
@@ -14,9 +15,9 @@ namespace intro_fixture {
 // Not a grey and none of the bars' or the logo's colours, so any write over it shows.
 constexpr uint32_t untouched = 0x123456;
 
-inline void fill_frame(uint32_t colour = untouched) { std::fill(std::begin(frame_buffer), std::end(frame_buffer), colour); }
+inline void fill_frame(uint32_t colour = untouched) { frame_probe::fill_frame(colour); }
 
-inline uint32_t pixel(int32_t x, int32_t y) { return frame_buffer[y * frame_width + x]; }
+inline uint32_t pixel(int32_t x, int32_t y) { return frame_probe::at(x, y); }
 
 // Columns of row y that were written over the untouched frame.
 inline std::vector<int32_t> written_columns(int32_t y) {

@@ -2,7 +2,9 @@
 // exit tests, the key chord, the hand-over and the end of the run.
 #include <gtest/gtest.h>
 
+#include "assets/psid_tune.h"
 #include "controls/menu.h"
+#include "gfx/screen_layout.h"
 #include "intro/intro_text.h"
 #include "music/tunes.h"
 #include "platform/platform.h"
@@ -43,21 +45,27 @@ int32_t position_of(const std::string& call, int32_t from = 0) {
 
 }  // namespace
 
-TEST(Lifecycle, StartUpOpensTheWindowInOrderBeforeAnySound) {
+// What the order is for: the window is set up before it opens (no close, full screen), its
+// wheel is known before the menu remembers it, the system pointer is gone before the first
+// frame, and the intro tune starts only once there is a window, before the first frame.
+TEST(Lifecycle, StartUpSetsUpTheWindowBeforeItOpensAndStartsTheTuneOnlyOnceItIs) {
     script = {nothing(), keys({vk_escape}), nothing(), keys({vk_escape})};
     EXPECT_EQ(run_magazine(), 0);
-    const std::vector<std::string> expected = {
-        "window_set_close_allowed 0", "window_set_mode 0", "window_open THE VELLORIX 800 600",
-        "sleep_ms 5", "window_set_wheel 1 0", "sleep_ms 5", "hide_system_pointer"};
-    ASSERT_GE(platform_calls.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(platform_calls.begin(), platform_calls.begin() + 7), expected);
+    const int32_t opened = position_of("window_open THE VELLORIX 800 600");
+    ASSERT_GE(opened, 0);
+    EXPECT_LT(position_of("window_set_close_allowed 0"), opened);
+    EXPECT_LT(position_of("window_set_mode 0"), opened);
+    EXPECT_GT(position_of("window_set_wheel 1 0"), opened);
+    EXPECT_EQ(wheel_seen, 0);
+    const int32_t first_frame = position_of("window_update");
+    EXPECT_LT(position_of("hide_system_pointer"), first_frame);
+    ASSERT_EQ(calls_starting_with("sid_start").size(), 1u);
+    const int32_t sid = position_of(calls_starting_with("sid_start")[0]);
+    EXPECT_GT(sid, opened);
+    EXPECT_EQ(calls_starting_with("sid_start")[0], "sid_start 1 " + std::to_string(sizeof psid_tune) + " 2");
+    EXPECT_LT(sid, position_of("sid_resume"));
+    EXPECT_LT(position_of("sid_resume"), first_frame);
     EXPECT_EQ(issue_title, "THE VELLORIX 25");
-    const int32_t sid = position_of("sid_resume");
-    ASSERT_GT(sid, 0);
-    EXPECT_EQ(calls_starting_with("sid_start").size(), 1u);
-    EXPECT_EQ(calls_starting_with("sid_start")[0].substr(calls_starting_with("sid_start")[0].size() - 2), " 2");
-    EXPECT_LT(position_of("hide_system_pointer"), sid);
-    EXPECT_LT(sid, position_of("window_update"));
 }
 
 TEST(Lifecycle, NoDisplayEndsWithMinusOneBeforeAnySound) {
@@ -132,15 +140,18 @@ TEST(Lifecycle, ReaderFramesPresentThenSleepAMillisecond) {
     EXPECT_EQ(rule_phase, 4 * 14);
 }
 
-TEST(Lifecycle, QuitRequestEndsTheReaderBeforeItsNextFrame) {
-    script = {nothing(), keys({vk_escape})};
-    start_up_before_window();
-    ASSERT_EQ(open_window(), 1);
-    start_up_after_window();
-    hand_over();
-    run_reader_frame();
-    quit_requested = 1;
-    EXPECT_TRUE(reader_should_end());
+TEST(Lifecycle, TheQuitButtonEndsTheReaderBeforeItsNextFrame) {
+    scripted_input on_the_cross;
+    on_the_cross.mouse_x = screen_buttons[quit_button].region.x + 5;
+    on_the_cross.mouse_y = screen_buttons[quit_button].region.y + 5;
+    scripted_input pressed = on_the_cross;
+    pressed.left_button = 1;
+    // Escape ends the intro after one frame; the reader's fourth frame sees the button down on
+    // the cross, is presented, and no frame follows it.
+    script = {nothing(), keys({vk_escape}), on_the_cross, on_the_cross, pressed, pressed, pressed};
+    EXPECT_EQ(run_magazine(), 0);
+    EXPECT_EQ(quit_requested, 1);
+    EXPECT_EQ(frames_presented, 5);
 }
 
 TEST(Lifecycle, KeyChordFiresOnceWhileAllThreeKeysAreHeld) {

@@ -5,9 +5,9 @@
 
 #include "controls/menu.h"
 #include "controls/pointers.h"
+#include "frame_probe.h"
 #include "gfx/frame_buffer.h"
 #include "music/tunes.h"
-#include "program/lifecycle.h"
 #include "reader/page.h"
 #include "scripted_platform.h"
 
@@ -15,9 +15,9 @@ namespace menu_fixture {
 
 constexpr uint32_t untouched = 0x406080;
 
-inline void clear_frame() {
-    for (uint32_t& pixel : frame_buffer) pixel = untouched;
-}
+using frame_probe::at;
+
+inline void clear_frame() { frame_probe::fill_frame(untouched); }
 
 // The menu as the reader starts it, so every case of a table begins alike.
 inline void set_up_menu() {
@@ -25,15 +25,9 @@ inline void set_up_menu() {
     build_pointer_images();
     build_menu_buttons();
     clear_frame();
-    pointer_state = 1;
-    thumb_glow = 0;
-    thumb_dragging = 0;
-    click_cooldown = 0;
-    wheel_seen = 0;
-    current_section = 1;
-    current_tune = 1;
-    sound_off = 0;
-    quit_requested = 0;
+    reset_page();
+    reset_menu();
+    reset_tunes();
 }
 
 // The mouse for the next frame; wheel is the kit's counter, in notches.
@@ -70,7 +64,5 @@ inline uint32_t blended(uint32_t pixel, int32_t a, int32_t r, int32_t g, int32_t
     };
     return mix(pixel >> 16 & 0xff, r) << 16 | mix(pixel >> 8 & 0xff, g) << 8 | mix(pixel & 0xff, b);
 }
-
-inline uint32_t at(int32_t x, int32_t y) { return frame_buffer[y * frame_width + x]; }
 
 }  // namespace menu_fixture

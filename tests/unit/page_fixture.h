@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gfx/colours.h"
+#include "frame_probe.h"
 #include "gfx/frame_buffer.h"
 #include "gfx/screen_layout.h"
 #include "reader/content.h"
@@ -42,13 +43,10 @@ inline std::vector<std::string> text_page(int32_t n, const std::string& colour_t
     return lines;
 }
 
-inline void clear_frame() {
-    for (uint32_t& pixel : frame_buffer) {
-        pixel = untouched;
-    }
-}
+using frame_probe::at;
+using frame_probe::snapshot;
 
-inline uint32_t at(int32_t x, int32_t y) { return frame_buffer[y * frame_width + x]; }
+inline void clear_frame() { frame_probe::fill_frame(untouched); }
 
 // Whether every pixel of row y in columns x0..x1 is untouched, or every one was written.
 inline bool row_untouched(int32_t y, int32_t x0, int32_t x1) {
@@ -80,7 +78,5 @@ inline void draw_page_frame() {
     render_page(top_line);
     if (transition_phase > 0) step_page_transition();
 }
-
-inline std::vector<uint32_t> snapshot() { return std::vector<uint32_t>(frame_buffer, frame_buffer + frame_pixels); }
 
 }  // namespace page_fixture

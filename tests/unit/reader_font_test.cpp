@@ -20,7 +20,7 @@ bool cell_has_ink(int32_t code) {
     return false;
 }
 
-TEST(reader_font, palette_holds_the_eight_greys_and_nothing_else) {
+TEST(ReaderFont, PaletteHoldsTheEightGreysAndNothingElse) {
     const int32_t greys[8][3] = {{0, 0, 0},       {132, 130, 132}, {84, 82, 84},   {196, 194, 196},
                                  {28, 30, 28},    {188, 190, 188}, {100, 98, 68},  {252, 254, 252}};
     for (int32_t e = 0; e < 256; ++e) {
@@ -30,7 +30,7 @@ TEST(reader_font, palette_holds_the_eight_greys_and_nothing_else) {
     }
 }
 
-TEST(reader_font, pixels_are_values_0_to_7_and_the_unused_columns_and_cells_are_blank) {
+TEST(ReaderFont, PixelsAreValues0To7AndTheUnusedColumnsAndCellsAreBlank) {
     for (int32_t i = 0; i < 24576; ++i) ASSERT_LE(reader_font[i], 7) << "pixel " << i;
     for (int32_t y = 0; y < 12; ++y) {
         EXPECT_EQ(reader_font[y * 2048], 0) << "column 0, row " << y;
@@ -40,7 +40,7 @@ TEST(reader_font, pixels_are_values_0_to_7_and_the_unused_columns_and_cells_are_
     EXPECT_FALSE(cell_has_ink(255));
 }
 
-TEST(reader_font, every_glyph_from_33_to_254_has_ink_with_a_full_stroke) {
+TEST(ReaderFont, EveryGlyphFrom33To254HasInkWithAFullStroke) {
     for (int32_t code = 33; code <= 254; ++code) {
         EXPECT_TRUE(cell_has_ink(code)) << "glyph " << code << " is blank";
         if (code >= 176 && code <= 178) continue;  // the shades are even fills of a grey
@@ -83,7 +83,7 @@ std::set<int32_t> edge_ink(int32_t code, char edge) {
     return out;
 }
 
-TEST(reader_font, box_drawing_lines_reach_the_edges_where_they_leave_the_cell) {
+TEST(ReaderFont, BoxDrawingLinesReachTheEdgesWhereTheyLeaveTheCell) {
     // Vertical lines cross the top and bottom edges on these columns, horizontal ones the side
     // edges on these rows; one set per kind, so every pair of neighbours meets seamlessly.
     const std::set<int32_t> columns[3] = {{}, {4}, {3, 5}};
@@ -96,7 +96,7 @@ TEST(reader_font, box_drawing_lines_reach_the_edges_where_they_leave_the_cell) {
     }
 }
 
-TEST(reader_font, straight_box_lines_run_unbroken_through_the_cell) {
+TEST(ReaderFont, StraightBoxLinesRunUnbrokenThroughTheCell) {
     struct line {
         int32_t code;
         std::set<int32_t> rows, columns;  // full rows and full columns of ink, nothing else
@@ -113,7 +113,7 @@ TEST(reader_font, straight_box_lines_run_unbroken_through_the_cell) {
     }
 }
 
-TEST(reader_font, shades_and_blocks_fill_their_part_of_the_cell_exactly) {
+TEST(ReaderFont, ShadesAndBlocksFillTheirPartOfTheCellExactly) {
     struct fill {
         int32_t code, value, x0, x1, y0, y1;  // value inside x0..x1, y0..y1; 0 outside
     };
