@@ -5,8 +5,13 @@
 #include <cstdint>
 
 // Window kit. The frame and every mouse position are 800 x 600 whatever the display.
-void window_set_close_allowed(bool allowed);      // false: close requests and Alt+F4 are ignored
-void window_set_mode(bool windowed);              // false: full screen at the desktop's size
+// false: close requests and Alt+F4 are ignored while the window fills the screen; in a
+// window of the desktop its close button still ends the program.
+void window_set_close_allowed(bool allowed);
+// Before window_open: false for full screen at the desktop's size, true for a resizable window
+// at the largest whole multiple of 800 x 600 that fits the desktop's work area.
+void window_set_mode(bool windowed);
+void window_switch_mode();                        // full screen <-> window, while the program runs
 int32_t window_open(const char* title, int32_t width, int32_t height);  // 0 when no display
 void window_set_wheel(int32_t step, int32_t counter);
 int32_t window_wheel();                           // +step per notch away from the user
@@ -14,6 +19,8 @@ int32_t window_mouse_x();                         // 0..799
 int32_t window_mouse_y();                         // 0..599
 int32_t window_left_button();                     // 1 while held
 int32_t window_update(const uint32_t* pixels);    // drains events, presents 800 x 600 0x00RRGGBB
+// The text typed since the last call, UTF-8 as the keyboard's layout gives it; then it is gone.
+const char* window_typed_text();
 
 // Virtual-key codes the program asks about.
 constexpr int32_t vk_escape = 27;
@@ -22,6 +29,17 @@ constexpr int32_t vk_up = 38;
 constexpr int32_t vk_right = 39;
 constexpr int32_t vk_down = 40;
 constexpr int32_t vk_a = 65;                      // letters are vk_a .. vk_a + 25
+constexpr int32_t vk_backspace = 8;
+constexpr int32_t vk_tab = 9;
+constexpr int32_t vk_return = 13;
+constexpr int32_t vk_shift = 16;                  // either Shift, Ctrl or Alt key
+constexpr int32_t vk_control = 17;
+constexpr int32_t vk_alt = 18;
+constexpr int32_t vk_page_up = 33;
+constexpr int32_t vk_page_down = 34;
+constexpr int32_t vk_end = 35;
+constexpr int32_t vk_home = 36;
+constexpr int32_t vk_f1 = 112;                    // function keys are vk_f1 .. vk_f1 + 11
 
 // Bit 15 (0x8000, so the value is negative) while the key is down; bit 0 when it went down
 // since the previous query of the same key. Querying clears bit 0.
@@ -38,6 +56,7 @@ void local_time_of_day(int32_t* hours, int32_t* minutes, int32_t* seconds);
 int32_t xm_play(const uint8_t* image, int32_t length, int32_t flags);
 
 // PSID kit: sub-tune is zero-based. Output starts paused until sid_resume.
+void sid_prepare();  // readies the emulated chip beside the window's creation, so sid_start never waits
 void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune);
 void sid_resume();
 void sid_stop();

@@ -10,12 +10,23 @@ static bool key_pressed[256];   // went down since the last query of that key
 
 int32_t virtual_key_of(int32_t key) {
     if (key >= SDLK_a && key <= SDLK_z) return vk_a + static_cast<int32_t>(key - SDLK_a);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return vk_f1 + static_cast<int32_t>(key - SDLK_F1);
     switch (key) {
     case SDLK_ESCAPE: return vk_escape;
     case SDLK_LEFT: return vk_left;
     case SDLK_UP: return vk_up;
     case SDLK_RIGHT: return vk_right;
     case SDLK_DOWN: return vk_down;
+    case SDLK_BACKSPACE: return vk_backspace;
+    case SDLK_TAB: return vk_tab;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return vk_return;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return vk_shift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return vk_control;
+    case SDLK_LALT: case SDLK_RALT: return vk_alt;
+    case SDLK_PAGEUP: return vk_page_up;
+    case SDLK_PAGEDOWN: return vk_page_down;
+    case SDLK_END: return vk_end;
+    case SDLK_HOME: return vk_home;
     default: return -1;
     }
 }

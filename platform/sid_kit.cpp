@@ -1,16 +1,22 @@
-// The PSID kit over libsidplayfp (reSIDfp): a mono SDL audio device, opened paused.
+// The PSID kit over libsidplayfp (reSIDfp): a mono SDL audio device, opened paused. The chip
+// is made on a thread of the kit's own while the window opens, and the tune is loaded into it
+// off the program thread, so neither holds up the first frame; until the engine is handed to
+// the audio callback, the device plays silence.
 #include <SDL.h>
 
 #include <cstring>
+#include <future>
 
 #include "platform/audio_kits.h"
 #include "platform/audio_output.h"
 #include "platform/platform.h"
 #include "platform/sid_engine.h"
 
-static SDL_AudioDeviceID sid_device = 0;   // the mono device, open from sid_start to sid_stop
-static sid_engine kit_engine;              // used by the callback only under the device lock
-static bool sid_playing = false;           // a tune is loaded and has not crashed
+static SDL_AudioDeviceID sid_device = 0;        // the mono device, open from sid_start to sid_stop
+static std::future<sid_engine> prepared_chip;   // made by sid_prepare; taken by the next tune
+static std::future<void> tune_loading;          // loads the tune, then hands the engine over
+static sid_engine kit_engine;                   // used by the callback only under the device lock
+static bool sid_playing = false;                // an engine is handed over and has not crashed
 
 static void mix_into(int16_t* samples, int32_t count) {
     if (!sid_playing || kit_engine.player == nullptr) {
@@ -27,20 +33,37 @@ static void mix_into(int16_t* samples, int32_t count) {
 
 static void sid_callback(void*, Uint8* stream, int bytes) { mix_into(reinterpret_cast<int16_t*>(stream), bytes / 2); }
 
+static sid_engine made_chip() {
+    sid_engine engine;
+    if (!make_sid_chip(engine).empty()) close_sid_engine(engine);
+    return engine;
+}
+
+void sid_prepare() {
+    if (!prepared_chip.valid()) prepared_chip = std::async(std::launch::async, made_chip);
+}
+
+// The image is compiled into the program, so it outlives the loading.
+static void load_and_hand_over(const uint8_t* image, int32_t length, int32_t sub_tune) {
+    sid_engine engine = prepared_chip.valid() ? prepared_chip.get() : made_chip();
+    if (engine.player == nullptr || !load_sid_tune(engine, image, length, sub_tune, false).empty()) return;
+    SDL_LockAudioDevice(sid_device);
+    kit_engine = std::move(engine);
+    sid_playing = true;
+    SDL_UnlockAudioDevice(sid_device);
+}
+
 void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
     sid_stop();
-    if (!load_sid_engine(kit_engine, image, length, sub_tune, false).empty()) {
-        sid_stop();
-        return;
-    }
-    sid_playing = true;
     sid_device = open_audio_output(1, 2048, sid_callback);
     if (sid_device == 0) {
         // Each of the two output buffers fails to be prepared, and each says so.
         const char* reason = SDL_GetError();
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", reason, nullptr);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", reason, nullptr);
+        return;
     }
+    tune_loading = std::async(std::launch::async, load_and_hand_over, image, length, sub_tune);
 }
 
 void sid_resume() {
@@ -48,6 +71,7 @@ void sid_resume() {
 }
 
 void sid_stop() {
+    if (tune_loading.valid()) tune_loading.get();
     if (sid_device != 0) {
         SDL_CloseAudioDevice(sid_device);  // waits for a running callback to return
         sid_device = 0;
@@ -57,6 +81,7 @@ void sid_stop() {
 }
 
 void sid_render(int16_t* samples, int32_t frames) {
+    if (tune_loading.valid()) tune_loading.wait();  // the tests listen from the first sample on
     if (sid_device != 0) SDL_LockAudioDevice(sid_device);
     mix_into(samples, frames);
     if (sid_device != 0) SDL_UnlockAudioDevice(sid_device);

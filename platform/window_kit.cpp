@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
@@ -17,7 +18,9 @@ static SDL_Texture* scaled_texture = nullptr;  // the frame at a whole multiple,
 static int32_t scaled_factor = 0;              // multiple held by scaled_texture
 static SDL_Rect frame_rect = {0, 0, 800, 600}; // where the frame lands in the renderer's output
 static bool close_allowed = true;             // false: close requests are ignored
-static bool windowed_mode = false;            // set by window_set_mode before the window opens
+static bool windowed_mode = false;            // a window of the desktop rather than the whole screen
+static std::string typed_text;                // text input since window_typed_text last read it
+static std::string typed_handed_out;          // what window_typed_text last returned
 static int32_t wheel_step = 1;                // counter change per wheel notch
 static int32_t wheel_counter = 0;             // +step per notch away from the user, -step towards
 static int32_t mouse_x = 0;                   // last mouse position in frame pixels, 0..799
@@ -47,6 +50,25 @@ static void choose_frame_pace() {
     }
 }
 
+// The window is made at the desktop's size: without a window manager to grow it, a full-screen
+// window would otherwise stay at 800 x 600 while SDL draws for the whole screen.
+static std::pair<int32_t, int32_t> desktop_size(int32_t width, int32_t height) {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return {width, height};
+    return {desktop.w, desktop.h};
+}
+
+// The largest whole multiple of the frame that fits the desktop's work area, borders and all
+// where the window already has them, so every frame pixel is a square of screen pixels.
+static std::pair<int32_t, int32_t> windowed_size(int32_t width, int32_t height) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return {width, height};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window != nullptr) SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const int32_t factor = std::max(1, std::min((area.w - left - right) / width, (area.h - top - bottom) / height));
+    return {width * factor, height * factor};
+}
+
 // SDL falls back to drawing into memory when no display answers; that is no display, so
 // unless a driver was asked for by name only the ones that show a picture are tried.
 static void ask_for_real_displays() {
@@ -68,17 +90,13 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return 0;
     }
-    const Uint32 flags = windowed_mode ? SDL_WINDOW_BORDERLESS
+    const Uint32 flags = windowed_mode ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
                                        : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
-    // The window is made at the desktop's size: without a window manager to grow it, a
-    // full-screen window would otherwise stay at 800 x 600 while SDL draws for the whole screen.
-    SDL_DisplayMode desktop;
-    int window_w = width, window_h = height;
-    if (!windowed_mode && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        window_w = desktop.w;
-        window_h = desktop.h;
-    }
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w, window_h, flags);
+    const std::pair<int32_t, int32_t> size = windowed_mode ? windowed_size(width, height) : desktop_size(width, height);
+    // Made hidden and shown once its renderer exists: making the renderer maps a shown window
+    // anew, and each mapping waits for the display server (about 0.1 s without a window manager).
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
+                              flags | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         return 0;
     }
@@ -94,9 +112,39 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
         return 0;
     }
     SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
+    SDL_ShowWindow(window);
     SDL_DisableScreenSaver();
+    SDL_StartTextInput();
     choose_frame_pace();
     return 1;
+}
+
+// Keeps the renderer and its textures: only the window's place and size change, and the next
+// present fits the frame to the new output.
+void window_switch_mode() {
+    if (window == nullptr) return;
+    windowed_mode = !windowed_mode;
+    if (windowed_mode) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowResizable(window, SDL_TRUE);
+        const std::pair<int32_t, int32_t> size = windowed_size(800, 600);
+        SDL_SetWindowSize(window, size.first, size.second);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        const std::pair<int32_t, int32_t> size = desktop_size(800, 600);
+        SDL_SetWindowResizable(window, SDL_FALSE);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, 0, 0);
+        SDL_SetWindowSize(window, size.first, size.second);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+const char* window_typed_text() {
+    typed_handed_out = std::move(typed_text);
+    typed_text.clear();
+    return typed_handed_out.c_str();
 }
 
 void window_set_wheel(int32_t step, int32_t counter) {
@@ -137,10 +185,13 @@ static void set_mouse_from_window(int32_t x, int32_t y) {
 static void handle_event(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        if (close_allowed) std::exit(0);
+        if (close_allowed || windowed_mode) std::exit(0);
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE && close_allowed) std::exit(0);
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE && (close_allowed || windowed_mode)) std::exit(0);
+        break;
+    case SDL_TEXTINPUT:
+        typed_text += event.text.text;
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -4,6 +4,8 @@
 #include "assets/psid_tune.h"
 #include "controls/menu.h"
 #include "controls/pointers.h"
+#include "controls/search.h"
+#include "controls/shortcuts.h"
 #include "controls/status_panel.h"
 #include "controls/ticker.h"
 #include "gfx/colours.h"
@@ -12,6 +14,7 @@
 #include "intro/scene.h"
 #include "music/tunes.h"
 #include "platform/platform.h"
+#include "program/options.h"
 #include "reader/content.h"
 #include "reader/page.h"
 #include "reader/render.h"
@@ -23,6 +26,7 @@ static bool escape_pressed() { return get_async_key_state(vk_escape) == key_down
 
 void start_up_before_window() {
     reset_page();
+    choose_first_section(option_section);
     reset_reader_keys();
     reset_menu();
     reset_tunes();
@@ -37,11 +41,13 @@ void start_up_before_window() {
     build_pointer_images();
     build_content();
     build_ticker_text();
+    // The chip of the intro tune takes half a second to make: it is made while the window opens.
+    if (!option_mute) sid_prepare();
 }
 
 int32_t open_window() {
     window_set_close_allowed(false);
-    window_set_mode(false);
+    window_set_mode(option_windowed);
     if (window_open("THE VELLORIX", 800, 600) == 0) return 0;
     sleep_ms(5);
     window_set_wheel(1, 0);
@@ -55,6 +61,7 @@ void start_up_after_window() {
     decode_background();
     load_section(current_section);
     hide_system_pointer();
+    if (option_mute) return;
     sid_start(psid_tune, static_cast<int32_t>(sizeof(psid_tune)), intro_sub_tune);
     sid_resume();
 }
@@ -90,12 +97,22 @@ void run_intro_frame() {
 
 void hand_over() {
     sid_stop();
+    forget_shortcut_presses();
     sleep_ms(50);
-    start_tune(current_tune);
+    if (option_mute) {
+        start_muted();
+    } else {
+        start_tune(current_tune);
+    }
 }
 
+// While the search field is open, Escape closes the field and only the field.
 bool reader_should_end() {
     const bool escape = escape_pressed();
+    if (escape && search_open) {
+        close_search();
+        return quit_requested != 0;
+    }
     return escape || quit_requested != 0;
 }
 
@@ -105,11 +122,13 @@ void draw_reader_frame() {
     copy_background();
     draw_scroll_thumb();
     handle_reader_keys();
+    handle_shortcuts();
     render_page(top_line);
     if (transition_phase != transition_idle) step_page_transition();
     draw_selection_highlights();
     update_ticker();
     draw_status_panel();
+    draw_search();
     update_mouse_menu();
 }
 

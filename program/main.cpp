@@ -1,4 +1,8 @@
-// Entry point: the magazine takes no arguments and reads nothing.
+// Entry point: the options, then the whole run.
 #include "program/lifecycle.h"
+#include "program/options.h"
 
-int main() { return run_magazine(); }
+int main(int argc, char** argv) {
+    const int32_t status = read_options(argc, argv);
+    return status >= 0 ? status : run_magazine();
+}

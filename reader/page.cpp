@@ -33,6 +33,11 @@ void reset_page() {
     transition_height = 0;
 }
 
+void choose_first_section(int32_t s) {
+    current_section = s;
+    loaded_section = s;
+}
+
 void load_section(int32_t s) {
     page_end_line = 1;
     // Every line is copied, also those after "<END>"; only the first "<END>" ends the page.

@@ -20,6 +20,7 @@ extern int32_t transition_phase;    // transition_idle, transition_closing or tr
 extern int32_t transition_height;   // rows the stripes reach from each edge, 1..386
 
 void reset_page();                  // the state before start-up loads the first section
+void choose_first_section(int32_t s);  // start-up: the section loaded before the reader runs
 void load_section(int32_t s);       // also puts the scroll position at line 1, offset 1
 void begin_page_transition(int32_t s);
 void step_page_transition();

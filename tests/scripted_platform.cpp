@@ -68,6 +68,16 @@ void window_set_close_allowed(bool allowed) { record(std::string("window_set_clo
 
 void window_set_mode(bool windowed) { record(std::string("window_set_mode ") + (windowed ? "1" : "0")); }
 
+void window_switch_mode() { record("window_switch_mode"); }
+
+// Text typed in a frame is read once, as the kit hands it over once.
+const char* window_typed_text() {
+    static std::string handed_out;
+    handed_out = current_input.typed;
+    current_input.typed.clear();
+    return handed_out.c_str();
+}
+
 int32_t window_open(const char* title, int32_t width, int32_t height) {
     record("window_open " + std::string(title) + " " + std::to_string(width) + " " + std::to_string(height));
     apply_script_entry();
@@ -131,5 +141,6 @@ void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
     record("sid_start " + std::string(image != nullptr ? "1 " : "0 ") + std::to_string(length) + " " + std::to_string(sub_tune));
 }
 
+void sid_prepare() { record("sid_prepare"); }
 void sid_resume() { record("sid_resume"); }
 void sid_stop() { record("sid_stop"); }

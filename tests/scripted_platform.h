@@ -14,6 +14,7 @@ struct scripted_input {
     int32_t mouse_y = 0;
     int32_t left_button = 0;
     int32_t wheel = 0;               // the kit's wheel counter
+    std::string typed;               // text typed during the frame, UTF-8
 };
 
 // script[i] is in force after i frames have been presented (script[0] before the first).

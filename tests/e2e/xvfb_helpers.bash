@@ -33,11 +33,11 @@ fail() {
   exit 1
 }
 
-start_magazine() {
+start_magazine() {  # [OPTIONS...] for the magazine
   # A keeper subshell waits for the magazine and writes down its exit status, which the
   # test reads however the magazine ended.
   rm -f "$work/status" "$work/pid"
-  ( "$magazine" >"$work/magazine.log" 2>&1 &
+  ( "$magazine" "$@" >"$work/magazine.log" 2>&1 &
     echo $! >"$work/pid"
     wait $!
     echo $? >"$work/status" ) &

@@ -12,7 +12,7 @@
 
 #include "gfx/colours.h"
 #include "reader/content.h"
-#include "tools/content/cp437.h"
+#include "reader/cp437.h"
 #include "tools/export/editions.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame_probe.h"
 #include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 
@@ -30,11 +31,9 @@ inline void lay() {
     }
 }
 
-inline void clear_frame() {
-    for (uint32_t& pixel : frame_buffer) pixel = untouched;
-}
+using frame_probe::at;
 
-inline uint32_t at(int32_t x, int32_t y) { return frame_buffer[y * frame_width + x]; }
+inline void clear_frame() { frame_probe::fill_frame(untouched); }
 
 // What the cell at (x, y) shows: its code and variant, or code 0 when nothing was drawn.
 struct cell {

@@ -10,7 +10,7 @@
 #include "gfx/colours.h"
 #include "music/tune_table.h"
 #include "reader/content.h"
-#include "tools/content/cp437.h"
+#include "reader/cp437.h"
 
 // The content store's own start-up steps, so the editions hold what the program holds.
 void prepare_edition_content() {

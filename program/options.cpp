@@ -1,0 +1,89 @@
+// Reading the command line; --help and --version answer without opening anything.
+#include "program/options.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "reader/content.h"
+
+bool option_windowed = false;  // set by read_options, read by the start-up
+int32_t option_section = 1;    // likewise
+bool option_mute = false;      // likewise
+
+#ifndef VELLORIX_VERSION
+#define VELLORIX_VERSION "0"
+#endif
+
+static const char usage[] = "usage: vellorix [--windowed] [--section N] [--mute] [--help] [--version]\n";
+
+static const char help[] =
+    "\n"
+    "THE VELLORIX, the chart magazine on your screen: an intro, then the reader.\n"
+    "\n"
+    "  --windowed    open in a window instead of the whole screen\n"
+    "  --section N   open the reader on section N, 1 to 13\n"
+    "  --mute        play no music; the reader starts with the sound off\n"
+    "  --help        show this text\n"
+    "  --version     show the program's version and its issue\n"
+    "\n"
+    "In the intro:  Escape or the left mouse button goes on to the reader.\n"
+    "In the reader:\n"
+    "  Up, Down            scroll the page          Page Up, Page Down  a screenful\n"
+    "  Home, End           the first, last screen   Left, Right         the ticker's speed\n"
+    "  Tab, Shift+Tab      next, previous section   F1                  interface help\n"
+    "  F5 to F8            tunes 1 to 4             M                   sound off and on\n"
+    "  Ctrl+F or /         search the issue         F11, Alt+Enter      window or full screen\n"
+    "  In the search field: type to search, Enter or F3 next match, Shift+F3 previous,\n"
+    "  Backspace to edit, Escape to close the field.\n"
+    "  Escape, or the cross at the top left, ends the program.\n"
+    "\n"
+    "Exit status: 0 after the reader, 255 when no display can be opened, 2 for a wrong option.\n";
+
+static int32_t mistake(const std::string& what) {
+    std::fprintf(stderr, "vellorix: %s\n%s", what.c_str(), usage);
+    return 2;
+}
+
+// A whole number 1..13 and nothing else.
+static int32_t section_number(const char* text) {
+    if (text == nullptr || std::strlen(text) == 0 || std::strlen(text) > 2) return 0;
+    int32_t n = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return 0;
+        n = n * 10 + (*c - '0');
+    }
+    return n >= 1 && n <= section_count ? n : 0;
+}
+
+int32_t read_options(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(usage, stdout);
+            std::fputs(help, stdout);
+            return 0;
+        }
+        if (option == "--version") {
+            assign_issue_title();
+            std::printf("vellorix %s\n%s\n", VELLORIX_VERSION, issue_title.c_str());
+            return 0;
+        }
+        if (option == "--windowed") {
+            option_windowed = true;
+        } else if (option == "--mute") {
+            option_mute = true;
+        } else if (option == "--section") {
+            const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+            option_section = section_number(value);
+            if (option_section == 0) {
+                return mistake(value == nullptr ? "--section needs a section number, 1 to 13"
+                                                : "--section " + std::string(value) + ": not a section number, 1 to 13");
+            }
+            ++i;
+        } else {
+            return mistake(option + ": not an option");
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,92 @@
+// The command line: what each option sets, and what a mistake prints and returns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "music/tunes.h"
+#include "platform/platform.h"
+#include "program/lifecycle.h"
+#include "program/options.h"
+#include "reader/content.h"
+#include "reader/page.h"
+#include "scripted_platform.h"
+
+namespace {
+
+int32_t read(std::vector<const char*> args) {
+    args.insert(args.begin(), "vellorix");
+    return read_options(static_cast<int>(args.size()), args.data());
+}
+
+struct mistake_case {
+    std::vector<const char*> args;
+    const char* message;
+};
+
+}  // namespace
+
+TEST(Options, NoneLeaveTheMagazineAsItAlwaysWas) {
+    EXPECT_EQ(read({}), -1);
+    EXPECT_FALSE(option_windowed);
+    EXPECT_EQ(option_section, 1);
+    EXPECT_FALSE(option_mute);
+}
+
+TEST(Options, EachSetsItsOwnAndTheyCombine) {
+    EXPECT_EQ(read({"--mute", "--section", "13", "--windowed"}), -1);
+    EXPECT_TRUE(option_windowed);
+    EXPECT_EQ(option_section, 13);
+    EXPECT_TRUE(option_mute);
+}
+
+TEST(Options, AMistakeNamesItselfAndShowsTheUsageOnStandardError) {
+    const mistake_case cases[] = {
+        {{"--fullscreen"}, "vellorix: --fullscreen: not an option\n"},
+        {{"--section"}, "vellorix: --section needs a section number, 1 to 13\n"},
+        {{"--section", "0"}, "vellorix: --section 0: not a section number, 1 to 13\n"},
+        {{"--section", "14"}, "vellorix: --section 14: not a section number, 1 to 13\n"},
+        {{"--section", "5x"}, "vellorix: --section 5x: not a section number, 1 to 13\n"},
+        {{"--mute", "extra"}, "vellorix: extra: not an option\n"},
+    };
+    for (const mistake_case& c : cases) {
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(read(c.args), 2) << c.message;
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1), c.message);
+        EXPECT_EQ(err.substr(err.find('\n') + 1).rfind("usage: vellorix", 0), 0u) << err;
+    }
+}
+
+TEST(Options, HelpAndVersionAnswerOnStandardOutput) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(read({"--help"}), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(help.rfind("usage: vellorix", 0), 0u);
+    for (const char* key : {"Page Up", "Tab", "F5 to F8", "Ctrl+F", "F11", "Escape"}) {
+        EXPECT_NE(help.find(key), std::string::npos) << key;
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(read({"--version"}), 0);
+    const std::string version = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(version.rfind("vellorix ", 0), 0u);
+    assign_issue_title();
+    EXPECT_NE(version.find(issue_title), std::string::npos);
+}
+
+TEST(Options, SectionOpensTheReaderThereAndMutePlaysNothing) {
+    ASSERT_EQ(read({"--section", "5", "--mute"}), -1);
+    scripted_input escape;
+    escape.keys_down = {vk_escape};
+    script = {scripted_input{}, escape, scripted_input{}, scripted_input{}, escape};
+    EXPECT_EQ(run_magazine(), 0);
+    EXPECT_EQ(current_section, 5);
+    EXPECT_EQ(loaded_section, 5);
+    EXPECT_EQ(sound_off, 1);
+    EXPECT_TRUE(calls_starting_with("sid_start").empty());
+    EXPECT_TRUE(calls_starting_with("sid_prepare").empty());
+    EXPECT_TRUE(calls_starting_with("xm_play 1").empty());
+}
