@@ -7,6 +7,7 @@
 #include "music/tunes.h"
 #include "reader/page.h"
 #include "reader_fixture.h"
+#include "status_reading_font.h"
 
 using namespace reader_fixture;
 
@@ -85,13 +86,18 @@ TEST(ReaderKeys, TabWaitsForARunningTransition) {
 
 TEST(ReaderKeys, FunctionKeysChooseTunesAndMSwitchesTheSoundAsTheButtonsDo) {
     start_reader({});
+    reading_font::lay();  // the panel's lines can be read back out of the frame
+    const auto panel_line = [] { return reading_font::read_line(status_panel.x, panel_title_row, panel_value_variant, 27); };
     press({vk_f5 + 2});                          // tune 3
+    EXPECT_EQ(panel_line(), tune_title[3]);
     press({vk_f5 + 2});                          // the tune already chosen: nothing
     press({'M'});                                // off
+    EXPECT_EQ(panel_line(), "Sound is switched off.");
     press({vk_f5 + 2});                          // still nothing, also while the sound is off
     press({'M'});                                // on: tune 3 from its start
     press({'M'});                                // off
     press({vk_f5 + 1});                          // another tune switches the sound on with it
+    EXPECT_EQ(panel_line(), tune_title[2]);
     const std::string tune2 = "xm_play 1 " + std::to_string(tune_module_size[2]) + " 1";
     const std::string tune3 = "xm_play 1 " + std::to_string(tune_module_size[3]) + " 1";
     const std::vector<std::string> expected = {"xm_play 0 0 0", tune3, "xm_play 0 0 0", "xm_play 0 0 0", tune3,
