@@ -1,5 +1,9 @@
 # What the build makes of assets/: every editable source checked and turned by its tool into
 # the generated sources of the library vellorix_assets, which the program embeds.
+#
+# Every tool runs in the source root, so its messages name files as `assets/...:line: message`
+# (the tools show a path below their working folder relative to it). Where a generated file's
+# banner names its source, the path given stays the one it has always been.
 
 set(assets_dir ${CMAKE_SOURCE_DIR}/assets)
 set(generated_assets ${VELLORIX_GENERATED_DIR}/assets)
@@ -11,8 +15,9 @@ set(asset_sources)
 macro(embed_asset symbol file)
   add_custom_command(
     OUTPUT ${generated_assets}/${symbol}.h ${generated_assets}/${symbol}.cpp
-    COMMAND vellorix_embed_tool ${symbol} ${file} ${generated_assets}
-    DEPENDS vellorix_embed_tool ${file}
+    COMMAND embed_asset ${symbol} ${file} ${generated_assets}
+    DEPENDS embed_asset ${file}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Embedding ${file}"
     VERBATIM)
   list(APPEND asset_sources ${generated_assets}/${symbol}.cpp)
@@ -24,8 +29,9 @@ endmacro()
 file(GLOB section_sources CONFIGURE_DEPENDS ${assets_dir}/sections/*)
 add_custom_command(
   OUTPUT ${generated_assets}/content_data.h ${generated_assets}/content_data.cpp
-  COMMAND vellorix_content_compiler ${assets_dir}/sections ${assets_dir}/ticker.txt ${generated_assets}
-  DEPENDS vellorix_content_compiler ${section_sources} ${assets_dir}/ticker.txt
+  COMMAND compile_content ${assets_dir}/sections ${assets_dir}/ticker.txt ${generated_assets}
+  DEPENDS compile_content ${section_sources} ${assets_dir}/ticker.txt
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Compiling the magazine's sections and ticker message"
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/content_data.cpp)
@@ -33,8 +39,9 @@ list(APPEND asset_sources ${generated_assets}/content_data.cpp)
 # The reader font and its palette.
 add_custom_command(
   OUTPUT ${generated_assets}/reader_font.h ${generated_assets}/reader_font.cpp
-  COMMAND vellorix_font_compiler ${assets_dir}/fonts/reader_font.txt ${generated_assets}
-  DEPENDS vellorix_font_compiler ${assets_dir}/fonts/reader_font.txt
+  COMMAND compile_reader_font ${assets_dir}/fonts/reader_font.txt ${generated_assets}
+  DEPENDS compile_reader_font ${assets_dir}/fonts/reader_font.txt
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Compiling the reader font"
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/reader_font.cpp)
