@@ -46,8 +46,7 @@ add_custom_command(
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/reader_font.cpp)
 
-# The intro's font, logo and texts; paths relative to the source folder, so messages read
-# `assets/intro/font.txt:12: ...`.
+# The intro's font, logo and texts.
 foreach(art font logo)
   set(art_source assets/intro/font.txt)
   if(art STREQUAL "logo")
@@ -55,8 +54,8 @@ foreach(art font logo)
   endif()
   add_custom_command(
     OUTPUT ${generated_assets}/intro_${art}.bin
-    COMMAND make_intro_${art} ${art_source} ${generated_assets}/intro_${art}.bin
-    DEPENDS make_intro_${art} ${CMAKE_SOURCE_DIR}/${art_source}
+    COMMAND compile_intro_${art} ${art_source} ${generated_assets}/intro_${art}.bin
+    DEPENDS compile_intro_${art} ${CMAKE_SOURCE_DIR}/${art_source}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Checking and converting ${art_source}"
     VERBATIM)
