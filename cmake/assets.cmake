@@ -84,8 +84,9 @@ list(APPEND asset_sources ${generated_assets}/background_checked.stamp)
 # The intro tune, assembled from assets/music/intro_tune*.a by tools/sid/assemble.sh.
 add_custom_command(
   OUTPUT ${generated_assets}/intro_sid.checked
-  COMMAND sid_check ${assets_dir}/intro.sid ${generated_assets}/intro_sid.checked
-  DEPENDS sid_check ${assets_dir}/intro.sid
+  COMMAND check_sid assets/intro.sid ${generated_assets}/intro_sid.checked
+  DEPENDS check_sid ${assets_dir}/intro.sid
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Checking the intro tune's PSID header"
   VERBATIM)
 embed_asset(psid_tune ${assets_dir}/intro.sid)
