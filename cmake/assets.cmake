@@ -98,8 +98,9 @@ file(MAKE_DIRECTORY ${music_out})
 foreach(n 1 2 3 4)
   add_custom_command(
     OUTPUT ${music_out}/tune${n}.xm
-    COMMAND xmcompose ${assets_dir}/music/tune${n}.score ${music_out}/tune${n}.xm
-    DEPENDS xmcompose ${assets_dir}/music/tune${n}.score
+    COMMAND compose_module assets/music/tune${n}.score ${music_out}/tune${n}.xm
+    DEPENDS compose_module ${assets_dir}/music/tune${n}.score
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Composing tune${n}.xm from its score"
     VERBATIM)
   embed_asset(tune${n}_xm ${music_out}/tune${n}.xm)
