@@ -1,5 +1,9 @@
 # What the build makes of assets/: every editable source checked and turned by its tool into
 # the generated sources of the library vellorix_assets, which the program embeds.
+#
+# Every tool runs in the source root, so its messages name files as `assets/...:line: message`
+# (the tools show a path below their working folder relative to it). Where a generated file's
+# banner names its source, the path given stays the one it has always been.
 
 set(assets_dir ${CMAKE_SOURCE_DIR}/assets)
 set(generated_assets ${VELLORIX_GENERATED_DIR}/assets)
@@ -11,8 +15,9 @@ set(asset_sources)
 macro(embed_asset symbol file)
   add_custom_command(
     OUTPUT ${generated_assets}/${symbol}.h ${generated_assets}/${symbol}.cpp
-    COMMAND vellorix_embed_tool ${symbol} ${file} ${generated_assets}
-    DEPENDS vellorix_embed_tool ${file}
+    COMMAND embed_asset ${symbol} ${file} ${generated_assets}
+    DEPENDS embed_asset ${file}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Embedding ${file}"
     VERBATIM)
   list(APPEND asset_sources ${generated_assets}/${symbol}.cpp)
@@ -24,8 +29,9 @@ endmacro()
 file(GLOB section_sources CONFIGURE_DEPENDS ${assets_dir}/sections/*)
 add_custom_command(
   OUTPUT ${generated_assets}/content_data.h ${generated_assets}/content_data.cpp
-  COMMAND vellorix_content_compiler ${assets_dir}/sections ${assets_dir}/ticker.txt ${generated_assets}
-  DEPENDS vellorix_content_compiler ${section_sources} ${assets_dir}/ticker.txt
+  COMMAND compile_content ${assets_dir}/sections ${assets_dir}/ticker.txt ${generated_assets}
+  DEPENDS compile_content ${section_sources} ${assets_dir}/ticker.txt
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Compiling the magazine's sections and ticker message"
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/content_data.cpp)
@@ -33,14 +39,14 @@ list(APPEND asset_sources ${generated_assets}/content_data.cpp)
 # The reader font and its palette.
 add_custom_command(
   OUTPUT ${generated_assets}/reader_font.h ${generated_assets}/reader_font.cpp
-  COMMAND vellorix_font_compiler ${assets_dir}/fonts/reader_font.txt ${generated_assets}
-  DEPENDS vellorix_font_compiler ${assets_dir}/fonts/reader_font.txt
+  COMMAND compile_reader_font ${assets_dir}/fonts/reader_font.txt ${generated_assets}
+  DEPENDS compile_reader_font ${assets_dir}/fonts/reader_font.txt
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Compiling the reader font"
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/reader_font.cpp)
 
-# The intro's font, logo and texts; paths relative to the source folder, so messages read
-# `assets/intro/font.txt:12: ...`.
+# The intro's font, logo and texts.
 foreach(art font logo)
   set(art_source assets/intro/font.txt)
   if(art STREQUAL "logo")
@@ -48,8 +54,8 @@ foreach(art font logo)
   endif()
   add_custom_command(
     OUTPUT ${generated_assets}/intro_${art}.bin
-    COMMAND make_intro_${art} ${art_source} ${generated_assets}/intro_${art}.bin
-    DEPENDS make_intro_${art} ${CMAKE_SOURCE_DIR}/${art_source}
+    COMMAND compile_intro_${art} ${art_source} ${generated_assets}/intro_${art}.bin
+    DEPENDS compile_intro_${art} ${CMAKE_SOURCE_DIR}/${art_source}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Checking and converting ${art_source}"
     VERBATIM)
@@ -78,8 +84,9 @@ list(APPEND asset_sources ${generated_assets}/background_checked.stamp)
 # The intro tune, assembled from assets/music/intro_tune*.a by tools/sid/assemble.sh.
 add_custom_command(
   OUTPUT ${generated_assets}/intro_sid.checked
-  COMMAND sid_check ${assets_dir}/intro.sid ${generated_assets}/intro_sid.checked
-  DEPENDS sid_check ${assets_dir}/intro.sid
+  COMMAND check_sid assets/intro.sid ${generated_assets}/intro_sid.checked
+  DEPENDS check_sid ${assets_dir}/intro.sid
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Checking the intro tune's PSID header"
   VERBATIM)
 embed_asset(psid_tune ${assets_dir}/intro.sid)
@@ -91,8 +98,9 @@ file(MAKE_DIRECTORY ${music_out})
 foreach(n 1 2 3 4)
   add_custom_command(
     OUTPUT ${music_out}/tune${n}.xm
-    COMMAND xmcompose ${assets_dir}/music/tune${n}.score ${music_out}/tune${n}.xm
-    DEPENDS xmcompose ${assets_dir}/music/tune${n}.score
+    COMMAND compose_module assets/music/tune${n}.score ${music_out}/tune${n}.xm
+    DEPENDS compose_module ${assets_dir}/music/tune${n}.score
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Composing tune${n}.xm from its score"
     VERBATIM)
   embed_asset(tune${n}_xm ${music_out}/tune${n}.xm)

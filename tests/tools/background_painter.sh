@@ -1,6 +1,8 @@
 #!/bin/bash
 # The committed background is what its layout paints, byte for byte, and a faulty layout stops
-# the painter with `layout:line: message`. Usage: background_painter.sh BUILD SOURCE
+# the painter with `layout:line: message`, every fault of it at once. The places of
+# gfx/screen_layout.h are named in the layout, never given as numbers.
+# Usage: background_painter.sh BUILD SOURCE
 set -u
 build=$1
 source=$2
@@ -19,40 +21,64 @@ elif ! cmp -s "$work/painted.bmp" "$source/assets/background.bmp"; then
     failures=$((failures + 1))
 fi
 
+# expect_faults LAYOUT FONT MESSAGE...: the painter refuses them with status 1, prints every
+# MESSAGE among its lines and leaves no bitmap.
+expect_faults() {
+    local layout_file=$1 font_file=$2 got
+    shift 2
+    rm -f "$work/out.bmp"
+    "$painter" "$layout_file" "$font_file" "$work/out.bmp" 2>"$work/err"
+    got=$?
+    if [ "$got" != 1 ]; then
+        echo "FAIL: $layout_file with $font_file: status $got, expected 1 (expected: $*)"
+        failures=$((failures + 1))
+    fi
+    for expected in "$@"; do
+        grep -qxF "$expected" "$work/err" && continue
+        echo "FAIL: expected '$expected', got: $(cat "$work/err")"
+        failures=$((failures + 1))
+    done
+    [ -e "$work/out.bmp" ] && { echo "FAIL: $layout_file with $font_file left a bitmap"; failures=$((failures + 1)); }
+}
+
 # A line appended to the layout (so it is the last line) | the message expected
 lines=$(($(wc -l <"$layout") + 1))
 cases=(
-    'button 57 45 34 11 "Rules of the house"|label "Rules of the house" is 95 pixels wide, the button has room for 31'
-    'section 72 58 169 17 1 "Editorial~"|the label font has no '"'"'~'"'"''
+    'button @rules "Rules of the house"|label "Rules of the house" is 95 pixels wide, the button has room for 31'
+    'section @section_1 "Editorial~"|the label font has no '"'"'~'"'"''
     'plate 700 40 229 118|w 229 is outside 0..99'
-    'icon 28 60 21 14 bell|icon '"'"'bell'"'"' is not one of cross, speaker, up, down'
-    'well 24 169 728 386 black pitch|colour '"'"'pitch'"'"' is not defined'
+    'icon @quit bell|icon '"'"'bell'"'"' is not one of cross, speaker, up, down'
+    'well @page_box black pitch|colour '"'"'pitch'"'"' is not defined'
     'text 24 586 hint "open|text has no closing quote'
-    'button 57 45 34 "Rules"|expected: button X Y W H "LABEL"'
+    'button @rules|expected: button @REGION "LABEL"'
     'sprite 1 2 3 4|unknown element '"'"'sprite'"'"''
     'logo 14 6 silver "VELLORIX"|logo finish '"'"'silver'"'"' is not chrome or gold'
     'colour hint 110 300 176|green 300 is outside 0..255'
+    'button 57 45 34 11 "Rules"|'"'"'button'"'"' takes the name of its button'"'"'s region in gfx/screen_layout.h, not numbers: write button @rules "LABEL"'
+    'section 72 58 169 17 1 "Editorial"|'"'"'section'"'"' takes the name of its button'"'"'s region in gfx/screen_layout.h, not numbers: write section @section_1 "LABEL"'
+    'icon 10 10 21 14 cross|'"'"'icon'"'"' takes the name of its button'"'"'s region in gfx/screen_layout.h, not numbers: write icon @NAME cross|speaker|up|down'
+    'well 24 169 728 386 black black|these numbers are the region @page_box of gfx/screen_layout.h; write @page_box instead'
+    'button @secton_1 "Editorial"|no region '"'"'@secton_1'"'"' in gfx/screen_layout.h; did you mean @section_1?'
+    'trough @scroll_trouf|no region '"'"'@scroll_trouf'"'"' in gfx/screen_layout.h; did you mean @scroll_trough?'
+    'section @quit "Quit"|@quit chooses no section, so its badge would have no number'
+    'button @page_box "Page"|@page_box is not a button'"'"'s region; '"'"'button'"'"' stands on one of the buttons'
 )
 for entry in "${cases[@]}"; do
-    line=${entry%%|*}
-    expected=${entry#*|}
-    { cat "$layout"; echo "$line"; } >"$work/layout.txt"
-    if "$painter" "$work/layout.txt" "$font" "$work/out.bmp" 2>"$work/err"; then
-        echo "FAIL: '$line' was painted"
-        failures=$((failures + 1))
-    elif ! grep -qxF "$work/layout.txt:$lines: $expected" "$work/err"; then
-        echo "FAIL: '$line': expected '$expected', got: $(cat "$work/err")"
-        failures=$((failures + 1))
-    fi
+    { cat "$layout"; echo "${entry%%|*}"; } >"$work/layout.txt"
+    expect_faults "$work/layout.txt" "$font" "$work/layout.txt:$lines: ${entry#*|}"
 done
+
+# Every fault is reported in one run: two broken lines of a layout, two faulty rows of the font.
+{ cat "$layout"; echo 'icon @mute bell'; echo 'button @tune_9 "9"'; } >"$work/layout.txt"
+expect_faults "$work/layout.txt" "$font" "$work/layout.txt:$lines: icon 'bell' is not one of cross, speaker, up, down" \
+    "$work/layout.txt:$((lines + 1)): no region '@tune_9' in gfx/screen_layout.h; did you mean @tune_1?"
+sed -e '7s/.*/#..#/' -e '18s/#/x/' "$font" >"$work/font.txt"
+expect_faults "$layout" "$work/font.txt" "$work/font.txt:7: row is 4 wide, the glyph's first row 5" \
+    "$work/font.txt:18: a glyph row holds only '.' and '#'"
 
 # Elements need every colour they use: a layout that paints before defining one is refused.
 printf 'colour black 0 0 0\nbackdrop\n' >"$work/bare.txt"
-if "$painter" "$work/bare.txt" "$font" "$work/out.bmp" 2>"$work/err" ||
-    ! grep -qxF "$work/bare.txt:2: colour 'backdrop_top' must be defined before the first element" "$work/err"; then
-    echo "FAIL: a layout without its colours: $(cat "$work/err")"
-    failures=$((failures + 1))
-fi
+expect_faults "$work/bare.txt" "$font" "$work/bare.txt:2: colour 'backdrop_top' must be defined before the first element"
 
 [ "$failures" -eq 0 ] && echo "background painter: all cases pass"
 exit "$failures"

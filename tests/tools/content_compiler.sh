@@ -4,7 +4,7 @@
 # and leaves no output behind.
 # $1 = build folder, $2 = source folder.
 set -u
-compiler="$1/tools/content/vellorix_content_compiler"
+compiler="$1/tools/content/compile_content"
 [ -x "$compiler" ] || { echo "no compiler at $compiler"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -28,8 +28,8 @@ expect_refused() {
 }
 
 mkdir -p texts
-"$tools/make_intro_font" "$assets/font.txt" "font.bin" 2>"err" || fail "the font is refused: $(cat "err")"
-"$tools/make_intro_logo" "$assets/logo.bmp" "logo.bin" 2>"err" || fail "the logo is refused: $(cat "err")"
+"$tools/compile_intro_font" "$assets/font.txt" "font.bin" 2>"err" || fail "the font is refused: $(cat "err")"
+"$tools/compile_intro_logo" "$assets/logo.bmp" "logo.bin" 2>"err" || fail "the logo is refused: $(cat "err")"
 "$tools/compile_intro_texts" "$assets/texts.txt" texts 2>"err" || fail "the texts are refused: $(cat "err")"
 [ "$(stat -c %s "font.bin")" = 17152 ] || fail "the font asset is not 768 + 16384 bytes"
 [ "$(stat -c %s "logo.bin")" = 104768 ] || fail "the logo asset is not 768 + 104000 bytes"
@@ -50,10 +50,10 @@ font_cases=(
 for entry in "${font_cases[@]}"; do
     edit=${entry%%|*}
     sed "$edit" "$assets/font.txt" >"f.txt"
-    expect_refused make_intro_font f.txt "${entry#*|}"
+    expect_refused compile_intro_font f.txt "${entry#*|}"
 done
 sed '601,618d' "$assets/font.txt" >"f.txt"
-expect_refused make_intro_font f.txt "f.txt:$(wc -l <f.txt): no glyph for code 65 'A'"
+expect_refused compile_intro_font f.txt "f.txt:$(wc -l <f.txt): no glyph for code 65 'A'"
 
 # Text faults: sed edit of texts.txt | the message.
 text_cases=(
@@ -85,10 +85,10 @@ for entry in "${logo_cases[@]}"; do
     IFS='|' read -r offset bytes expected <<<"$entry"
     cp "$assets/logo.bmp" "l.bmp"
     printf "$bytes" | dd of="l.bmp" bs=1 seek="$offset" conv=notrunc status=none
-    expect_refused make_intro_logo l.bmp "$expected"
+    expect_refused compile_intro_logo l.bmp "$expected"
 done
 head -c 50000 "$assets/logo.bmp" >"l.bmp"
-expect_refused make_intro_logo l.bmp "l.bmp:1: the pixels run past the end of the file (50000 bytes)"
+expect_refused compile_intro_logo l.bmp "l.bmp:1: the pixels run past the end of the file (50000 bytes)"
 
 [ "$failures" -eq 0 ] && echo "intro asset tools: all cases pass"
 exit "$failures"

@@ -4,7 +4,7 @@
 set -u
 build=$1
 source=$2
-compiler=$build/tools/reader_font/vellorix_font_compiler
+compiler=$build/tools/reader_font/compile_reader_font
 font=$source/assets/fonts/reader_font.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

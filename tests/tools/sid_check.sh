@@ -4,7 +4,7 @@
 set -u
 build=$1
 src=${2:-$(dirname "$0")/../..}
-check=$build/tools/sid/sid_check
+check=$build/tools/sid/check_sid
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0

@@ -1,9 +1,10 @@
 #!/bin/bash
-# xmcompose: a good score becomes a module with the header fields players rely on, the same
-# bytes every time; each kind of bad score fails with file:line: message and no module.
+# compose_module: a good score becomes a module with the header fields players rely on, the same
+# bytes every time; each kind of bad score fails with file:line: message and no module, and a
+# score with several faults has each of them named in one run.
 # $1 = build folder, $2 = source folder.
 set -u
-tool=$1/tools/xmcompose/xmcompose
+tool=$1/tools/module/compose_module
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -91,6 +92,9 @@ module name too long|1|the module name has more than 20 characters|1s/probe/a na
 unclosed quote|3|this quoted text is never closed|3s/"Lead"/"Lead/
 silent loop|3|'lead' decays to silence before its loop|9s/0.5/0/
 bad number|4|'C-9' is no note like C-4 or F#2|4s/C-5/C-9/
+three faults, the first|4|'C-9' is no note like C-4 or F#2|4s/C-5/C-9/;5s/.*/  wobble 3/;18s/===//
+three faults, the second|5|unknown instrument setting 'wobble'|4s/C-5/C-9/;5s/.*/  wobble 3/;18s/===//
+three faults, the third|18|this track has 3 rows, its pattern 4|4s/C-5/C-9/;5s/.*/  wobble 3/;18s/===//
 CASES
 # --- row words: channel 1 of a four-row pattern | the packed bytes of its rows (channel 2 holds
 # a kick on row 0 and nothing more, so each row of channel 1 is followed by that channel's cell)

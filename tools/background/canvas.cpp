@@ -1,10 +1,10 @@
-// The painter's picture: pixels, gradients, bevels, antialiased shapes and the bitmap writer.
-#include "canvas.h"
+// The painter's picture: pixels, gradients, bevels, antialiased shapes, and its bitmap.
+#include "tools/background/canvas.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <vector>
+
+#include "tools/common/bmp.h"
 
 rgb canvas[canvas_width * canvas_height];  // painted by the elements in layout order, then written out
 
@@ -129,35 +129,12 @@ void ring_arc(double cx, double cy, double radius, double width, double from_ang
                  colour, on_ring);
 }
 
-static void put_little_endian(std::vector<unsigned char>& bytes, size_t offset, uint32_t value, int32_t size) {
-    for (int32_t i = 0; i < size; ++i) bytes[offset + static_cast<size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-bool write_bitmap(const std::string& path) {
-    constexpr uint32_t pixel_bytes = canvas_width * canvas_height * 3;
-    std::vector<unsigned char> bytes(54 + pixel_bytes, 0);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put_little_endian(bytes, 2, 54 + pixel_bytes, 4);
-    put_little_endian(bytes, 10, 54, 4);
-    put_little_endian(bytes, 14, 40, 4);
-    put_little_endian(bytes, 18, canvas_width, 4);
-    put_little_endian(bytes, 22, canvas_height, 4);
-    put_little_endian(bytes, 26, 1, 2);
-    put_little_endian(bytes, 28, 24, 2);
-    put_little_endian(bytes, 34, pixel_bytes, 4);
-    put_little_endian(bytes, 38, 2833, 4);  // 72 dots per inch
-    put_little_endian(bytes, 42, 2833, 4);
-    size_t at = 54;
-    for (int32_t y = canvas_height - 1; y >= 0; --y) {
-        for (int32_t x = 0; x < canvas_width; ++x) {
-            const rgb colour = canvas[y * canvas_width + x];
-            bytes[at++] = static_cast<unsigned char>(colour.blue);
-            bytes[at++] = static_cast<unsigned char>(colour.green);
-            bytes[at++] = static_cast<unsigned char>(colour.red);
-        }
+std::vector<uint8_t> canvas_bitmap() {
+    bmp_picture picture{canvas_width, canvas_height, {}, {}};
+    picture.pixels.reserve(canvas_width * canvas_height * 3);
+    for (const rgb& colour : canvas) {
+        picture.pixels.insert(picture.pixels.end(), {static_cast<uint8_t>(colour.red), static_cast<uint8_t>(colour.green),
+                                                     static_cast<uint8_t>(colour.blue)});
     }
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return bmp_file(picture);
 }

@@ -1,7 +1,7 @@
 // The painter's 800 x 600 picture and the drawing steps every element of the layout is made of.
 #pragma once
 #include <cstdint>
-#include <string>
+#include <vector>
 
 constexpr int32_t canvas_width = 800;
 constexpr int32_t canvas_height = 600;
@@ -36,5 +36,5 @@ void fill_triangle(double ax, double ay, double bx, double by, double cx, double
 void ring_arc(double cx, double cy, double radius, double width, double from_angle, double to_angle,
               rgb colour);
 
-// The picture as a 24-bit bottom-up bitmap file of 1,440,054 bytes; false when it cannot be written.
-bool write_bitmap(const std::string& path);
+// The picture as the bytes of a 24-bit bitmap file, 1,440,054 of them.
+std::vector<uint8_t> canvas_bitmap();

@@ -1,14 +1,23 @@
-// Checks the reader background bitmap before it is embedded: its length and every header field.
-// The program decodes the pixels with a fixed geometry and reads no header, so any difference
-// here would show as a garbled screen; the build stops instead.
-// Usage: check_background BITMAP STAMP  (writes STAMP when the bitmap is right)
+// check_background: checks the reader background bitmap before it is embedded: its length and
+// every header field. The program decodes the pixels with a fixed geometry and reads no header,
+// so any difference here would show as a garbled screen; the build stops instead.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tools/common/bmp.h"
+#include "tools/common/bytes.h"
+#include "tools/common/diagnostics.h"
+#include "tools/common/files.h"
+#include "tools/common/tool_call.h"
+
+static const tool_description tool = {
+    "check_background", "BITMAP STAMP",
+    "Checks that BITMAP is the 800 x 600 24-bit uncompressed bitmap of 1,440,054 bytes the\n"
+    "program decodes without reading its header, naming every header field that differs, and\n"
+    "writes STAMP when it is.\n"};
 
 // One header field: where it is, how long, what the decoder needs it to be.
 struct header_field {
@@ -32,67 +41,47 @@ static const header_field header_fields[] = {
     {"bits per pixel", 28, 2, 24},
     {"compression", 30, 4, 0},
     {"image size", 34, 4, 1440000},
-    {"horizontal resolution", 38, 4, 2833},
-    {"vertical resolution", 42, 4, 2833},
+    {"horizontal resolution", 38, 4, bmp_pixels_per_metre},
+    {"vertical resolution", 42, 4, bmp_pixels_per_metre},
     {"colours used", 46, 4, 0},
     {"important colours", 50, 4, 0},
 };
 
-static uint32_t read_little_endian(const std::vector<unsigned char>& bytes, int32_t offset, int32_t size) {
-    uint32_t value = 0;
-    for (int32_t i = size - 1; i >= 0; --i) {
-        value = value << 8 | bytes[static_cast<size_t>(offset + i)];
-    }
-    return value;
-}
-
 // Reports every field that differs, so one run names all that is wrong.
-static int32_t check(const std::string& path, const std::vector<unsigned char>& bytes) {
+static void check(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string length_fault =
+        "file length is " + std::to_string(bytes.size()) + " bytes, expected " + std::to_string(expected_length);
     if (bytes.size() < 54) {
-        std::fprintf(stderr, "%s:1: file length is %zu bytes, expected %u\n", path.c_str(), bytes.size(),
-                     expected_length);
-        return 1;
+        report_fault(path, 1, length_fault);
+        return;
     }
-    int32_t faults = 0;
     if (bytes[0] != 'B' || bytes[1] != 'M') {
-        const bool printable = std::isprint(bytes[0]) && std::isprint(bytes[1]);
-        if (printable)
-            std::fprintf(stderr, "%s:1: signature is \"%c%c\", expected \"BM\"\n", path.c_str(), bytes[0], bytes[1]);
+        char shown[32];
+        if (std::isprint(bytes[0]) && std::isprint(bytes[1]))
+            std::snprintf(shown, sizeof shown, "\"%c%c\"", bytes[0], bytes[1]);
         else
-            std::fprintf(stderr, "%s:1: signature is 0x%02x 0x%02x, expected \"BM\"\n", path.c_str(), bytes[0], bytes[1]);
-        ++faults;
+            std::snprintf(shown, sizeof shown, "0x%02x 0x%02x", bytes[0], bytes[1]);
+        report_fault(path, 1, std::string("signature is ") + shown + ", expected \"BM\"");
     }
     for (const header_field& field : header_fields) {
-        const uint32_t value = read_little_endian(bytes, field.offset, field.size);
-        if (value != field.expected) {
-            std::fprintf(stderr, "%s:1: %s is %u, expected %u\n", path.c_str(), field.name, value, field.expected);
-            ++faults;
-        }
+        const uint32_t value = little_endian_at(bytes, static_cast<size_t>(field.offset), field.size);
+        if (value != field.expected)
+            report_fault(path, 1, std::string(field.name) + " is " + std::to_string(value) + ", expected " +
+                                      std::to_string(field.expected));
     }
-    if (bytes.size() != expected_length) {
-        std::fprintf(stderr, "%s:1: file length is %zu bytes, expected %u\n", path.c_str(), bytes.size(),
-                     expected_length);
-        ++faults;
-    }
-    return faults;
+    if (bytes.size() != expected_length) report_fault(path, 1, length_fault);
 }
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: check_background BITMAP STAMP\n");
-        return 2;
-    }
+    int status = 0;
+    if (call_answered(tool, argc, argv, 2, 2, status)) return status;
     const std::string path = argv[1];
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s:1: cannot read the bitmap\n", path.c_str());
-        return 1;
+    std::vector<uint8_t> bytes;
+    if (!read_bytes(path, bytes)) {
+        report_fault(path, 1, "cannot read the bitmap");
+    } else {
+        check(path, bytes);
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (check(path, bytes) != 0) {
-        return 1;
-    }
-    std::ofstream stamp(argv[2]);
-    stamp << "checked\n";
-    return stamp ? 0 : 1;
+    if (fault_count() == 0 && !write_file(argv[2], std::string("checked\n"))) report_fault(argv[2], 1, "cannot write the stamp");
+    return finish_run();
 }

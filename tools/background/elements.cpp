@@ -1,11 +1,11 @@
 // Painting the layout's elements: backdrop, metal plates, recessed wells, bevelled buttons,
 // icons, the scroll trough, the chrome logo and small captions.
-#include "elements.h"
+#include "tools/background/elements.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "label_font.h"
+#include "tools/background/label_font.h"
 
 std::map<std::string, rgb> layout_colours;  // set by the layout's colour lines, read by every element
 

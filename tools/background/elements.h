@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "canvas.h"
+#include "tools/background/canvas.h"
 
 // Colour name -> colour, filled by the layout's `colour` lines before any element uses them.
 extern std::map<std::string, rgb> layout_colours;

@@ -1,8 +1,8 @@
 // The label font: loading its glyph blocks, measuring and drawing text, and the logo's big letters.
-#include "label_font.h"
+#include "tools/background/label_font.h"
 
-#include <cstdio>
-#include <fstream>
+#include "tools/common/diagnostics.h"
+#include "tools/common/files.h"
 
 // One glyph: its rows of '.' and '#'; width 0 when the font does not define it.
 struct label_glyph {
@@ -12,44 +12,56 @@ struct label_glyph {
 
 static label_glyph glyphs[256];  // indexed by character code
 
-static bool font_fault(const std::string& path, int32_t line, const std::string& message) {
-    std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line, message.c_str());
-    return false;
-}
+// A row of a glyph holds only ink '#' and background '.'.
+static bool is_row(const std::string& line) { return !line.empty() && line.find_first_not_of(".#") == std::string::npos; }
 
 bool load_label_font(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return font_fault(path, 1, "cannot read the label font");
-    std::string line;
-    int32_t number = 0;
-    int32_t current = -1;  // character whose rows are being read
+    std::vector<std::string> lines;
+    if (!read_lines(path, lines)) {
+        report_fault(path, 1, "cannot read the label font");
+        return false;
+    }
+    const int32_t faults_before = fault_count();
+    int32_t current = -1;    // character whose rows are being read
+    bool skipping = false;   // passing over the rows under a refused heading
     int32_t header_line = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const int32_t number = static_cast<int32_t>(i) + 1;
         if (current < 0) {
+            if (skipping && is_row(line)) continue;
+            skipping = false;
             if (line.empty() || line[0] == '#') continue;
-            if (line.rfind("glyph ", 0) != 0) return font_fault(path, number, "expected 'glyph C' or 'glyph space'");
-            const std::string name = line.substr(6);
-            if (name != "space" && name.size() != 1) return font_fault(path, number, "a glyph names one character");
-            current = name == "space" ? ' ' : static_cast<unsigned char>(name[0]);
-            if (glyphs[current].width != 0) return font_fault(path, number, "glyph '" + name + "' is defined twice");
-            header_line = number;
+            const std::string name = line.rfind("glyph ", 0) == 0 ? line.substr(6) : "";
+            skipping = true;
+            if (line.rfind("glyph ", 0) != 0) {
+                report_fault(path, number, "expected 'glyph C' or 'glyph space'");
+            } else if (name != "space" && name.size() != 1) {
+                report_fault(path, number, "a glyph names one character");
+            } else if (glyphs[name == "space" ? ' ' : static_cast<unsigned char>(name[0])].width != 0) {
+                report_fault(path, number, "glyph '" + name + "' is defined twice");
+            } else {
+                current = name == "space" ? ' ' : static_cast<unsigned char>(name[0]);
+                skipping = false;
+                header_line = number;
+            }
             continue;
         }
-        if (line.empty() || line.find_first_not_of(".#") != std::string::npos)
-            return font_fault(path, number, "a glyph row holds only '.' and '#'");
         label_glyph& glyph = glyphs[current];
-        if (!glyph.rows.empty() && line.size() != glyph.rows[0].size())
-            return font_fault(path, number, "row is " + std::to_string(line.size()) + " wide, the glyph's first row " +
-                                                std::to_string(glyph.rows[0].size()));
-        glyph.rows.push_back(line);
+        if (!is_row(line)) {
+            report_fault(path, number, "a glyph row holds only '.' and '#'");
+        } else if (!glyph.rows.empty() && line.size() != glyph.rows[0].size()) {
+            report_fault(path, number, "row is " + std::to_string(line.size()) + " wide, the glyph's first row " +
+                                           std::to_string(glyph.rows[0].size()));
+        }
+        glyph.rows.push_back(line);  // a faulty row still counts, so the rows after it stay in place
         if (static_cast<int32_t>(glyph.rows.size()) == label_rows) {
-            glyph.width = static_cast<int32_t>(line.size());
+            glyph.width = static_cast<int32_t>(glyph.rows[0].size());
             current = -1;
         }
     }
-    if (current >= 0) return font_fault(path, header_line, "glyph has fewer than 9 rows");
-    return true;
+    if (current >= 0) report_fault(path, header_line, "glyph has fewer than 9 rows");
+    return fault_count() == faults_before;
 }
 
 char missing_glyph(const std::string& text) {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "tools/background/canvas.h"
 
 constexpr int32_t label_rows = 9;          // rows of every glyph; the last two hold descenders
 constexpr int32_t label_cap_height = 7;    // rows from the top of a capital to the baseline
 
-// Reads the font; on a fault prints `file:line: message` and returns false.
+// Reads the font, reporting every fault; false when there was any.
 bool load_label_font(const std::string& path);
 // The first character of text that the font lacks, or 0 when it has them all.
 char missing_glyph(const std::string& text);

@@ -2,35 +2,9 @@
 #include "tools/content/source_check.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "tools/common/diagnostics.h"
 #include "tools/content/cp437.h"
-
-std::vector<std::string> source_errors;
-
-void report_error(const std::string& file, int32_t line, int32_t column, const std::string& message) {
-    source_errors.push_back(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-                            message);
-}
-
-std::vector<std::string> read_source_lines(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        report_error(file, 1, 1, "cannot read the file");
-        return {};
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 // Decodes one UTF-8 sequence at pos; returns its length, or 0 when it is not valid UTF-8
 // (stray continuation byte, cut-off sequence, overlong form, surrogate, beyond U+10FFFF).
@@ -84,13 +58,13 @@ bool convert_line(const std::string& file, int32_t line, const std::string& utf8
         char32_t c = 0;
         const size_t length = decode_utf8(utf8, pos, c);
         if (length == 0) {
-            report_error(file, line, column, "invalid UTF-8 byte sequence");
+            report_fault(file, line, column, "invalid UTF-8 byte sequence");
             return false;  // the rest of the line cannot be placed in columns
         }
         pos += length;
         const std::string refusal = refuse_character(c);
         if (!refusal.empty()) {
-            report_error(file, line, column, refusal);
+            report_fault(file, line, column, refusal);
             clean = false;
             continue;
         }

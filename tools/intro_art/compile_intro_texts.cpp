@@ -1,12 +1,19 @@
-// Compiles the intro's texts into the program: the five lines and the scroll pieces of the
-// normal and the alternate set, checked so that every character has a glyph and every line fits.
-// Usage: compile_intro_texts TEXTS.txt OUTPUT_DIR  ->  OUTPUT_DIR/intro_texts.h, intro_texts.cpp
+// compile_intro_texts: compiles the intro's texts into the program: the five lines and the
+// scroll pieces of the normal and the alternate set, checked so that every character has a
+// glyph and every line fits.
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "art_io.h"
+#include "tools/common/diagnostics.h"
+#include "tools/common/files.h"
+#include "tools/intro_art/art_asset.h"
+
+static const tool_description tool = {
+    "compile_intro_texts", "TEXTS.txt OUTPUT_DIR",
+    "Checks the intro's texts (a [normal] and an [alternate] set, each with 'line N: TEXT' for\n"
+    "lines 1..5 and 'scroll SPACES: TEXT' pieces) and writes OUTPUT_DIR/intro_texts.h and\n"
+    "intro_texts.cpp. Every character needs a glyph of the intro font (codes 32..95).\n"};
 
 constexpr int32_t widest_line = 44;  // 44 glyphs of 16 pixels keep a centred line well inside the frame
 
@@ -27,7 +34,7 @@ static void check_characters(const std::string& text, int32_t line, const std::s
         const int32_t code = static_cast<unsigned char>(text[i]);
         if (code < 32 || code > 95) {
             const std::string shown = code > 32 && code < 127 ? " '" + std::string(1, text[i]) + "'" : "";
-            art_fault(texts_path, line, what + ": character " + std::to_string(code) + shown + " at column " +
+            report_fault(texts_path, line, what + ": character " + std::to_string(code) + shown + " at column " +
                                             std::to_string(i + 1) + " is outside 32..95 (capitals, digits, punctuation)");
         }
     }
@@ -44,29 +51,29 @@ static entry_form split_entry(const std::string& text, int32_t line, const char*
     const std::string digits = text.substr(prefix.size(), colon - prefix.size());
     number = static_cast<int32_t>(std::strtol(digits.c_str(), &end, 10));
     if (digits.empty() || *end != '\0') {
-        art_fault(texts_path, line, "'" + digits + "' is not a number");
+        report_fault(texts_path, line, "'" + digits + "' is not a number");
         return faulty_entry;
     }
     body = text.substr(colon + 1);
-    if (!body.empty() && body[0] != ' ') art_fault(texts_path, line, "a space must follow the colon");
+    if (!body.empty() && body[0] != ' ') report_fault(texts_path, line, "a space must follow the colon");
     body = body.empty() ? body : body.substr(1);
     if (!body.empty() && body.back() == ' ') {
-        art_fault(texts_path, line, "the text ends in a space; give trailing spaces as the count after 'scroll'");
+        report_fault(texts_path, line, "the text ends in a space; give trailing spaces as the count after 'scroll'");
     }
     return good_entry;
 }
 
 static void read_line_entry(text_set& set, int32_t number, const std::string& body, int32_t line) {
     if (number < 1 || number > 5) {
-        art_fault(texts_path, line, "line " + std::to_string(number) + " does not exist; the intro has lines 1..5");
+        report_fault(texts_path, line, "line " + std::to_string(number) + " does not exist; the intro has lines 1..5");
         return;
     }
     const std::string what = set.name + " line " + std::to_string(number);
     if (set.line_given_at[number] != 0) {
-        art_fault(texts_path, line, what + " was already given at line " + std::to_string(set.line_given_at[number]));
+        report_fault(texts_path, line, what + " was already given at line " + std::to_string(set.line_given_at[number]));
     }
     if (static_cast<int32_t>(body.size()) > widest_line) {
-        art_fault(texts_path, line, what + " has " + std::to_string(body.size()) + " characters, at most 44 fit");
+        report_fault(texts_path, line, what + " has " + std::to_string(body.size()) + " characters, at most 44 fit");
     }
     check_characters(body, line, what);
     set.lines[number] = body;
@@ -75,7 +82,7 @@ static void read_line_entry(text_set& set, int32_t number, const std::string& bo
 
 static void read_scroll_entry(text_set& set, int32_t spaces, const std::string& body, int32_t line) {
     const std::string what = set.name + " scroll piece " + std::to_string(set.pieces.size() + 1);
-    if (spaces < 0 || spaces > 200) art_fault(texts_path, line, what + ": " + std::to_string(spaces) + " spaces is outside 0..200");
+    if (spaces < 0 || spaces > 200) report_fault(texts_path, line, what + ": " + std::to_string(spaces) + " spaces is outside 0..200");
     check_characters(body, line, what);
     set.pieces.push_back(body + std::string(static_cast<size_t>(spaces < 0 ? 0 : spaces), ' '));
 }
@@ -91,30 +98,30 @@ static void read_texts(const std::vector<std::string>& lines, text_set& normal, 
         if (text == "[normal]" || text == "[alternate]") {
             current = text == "[normal]" ? &normal : &alternate;
             if (current->declared_at != 0) {
-                art_fault(texts_path, line, text + " was already begun at line " + std::to_string(current->declared_at));
+                report_fault(texts_path, line, text + " was already begun at line " + std::to_string(current->declared_at));
             }
             current->declared_at = line;
         } else if (current == nullptr) {
-            art_fault(texts_path, line, "expected [normal] or [alternate] before the texts");
+            report_fault(texts_path, line, "expected [normal] or [alternate] before the texts");
         } else if (const entry_form form = split_entry(text, line, "line", number, body); form != other_form) {
             if (form == good_entry) read_line_entry(*current, number, body, line);
         } else if (const entry_form piece = split_entry(text, line, "scroll", number, body); piece != other_form) {
             if (piece == good_entry) read_scroll_entry(*current, number, body, line);
         } else {
-            art_fault(texts_path, line, "expected 'line N: TEXT' or 'scroll SPACES: TEXT', found '" + text + "'");
+            report_fault(texts_path, line, "expected 'line N: TEXT' or 'scroll SPACES: TEXT', found '" + text + "'");
         }
     }
 }
 
 static void check_complete(const text_set& set, int32_t last_line) {
     if (set.declared_at == 0) {
-        art_fault(texts_path, last_line, "the [" + set.name + "] texts are missing");
+        report_fault(texts_path, last_line, "the [" + set.name + "] texts are missing");
         return;
     }
     for (int32_t i = 1; i <= 5; ++i) {
-        if (set.line_given_at[i] == 0) art_fault(texts_path, set.declared_at, set.name + " line " + std::to_string(i) + " is missing");
+        if (set.line_given_at[i] == 0) report_fault(texts_path, set.declared_at, set.name + " line " + std::to_string(i) + " is missing");
     }
-    if (set.pieces.empty()) art_fault(texts_path, set.declared_at, "the " + set.name + " scroll text is missing");
+    if (set.pieces.empty()) report_fault(texts_path, set.declared_at, "the " + set.name + " scroll text is missing");
 }
 
 static std::string quoted(const std::string& text) {
@@ -143,16 +150,13 @@ static bool write_outputs(const std::string& dir, const text_set& normal, const 
     std::string source = banner + "#include \"assets/intro_texts.h\"\n\n";
     emit_set(normal, header, source);
     emit_set(alternate, header, source);
-    std::ofstream h(dir + "/intro_texts.h", std::ios::binary);
-    h << header;
-    std::ofstream cpp(dir + "/intro_texts.cpp", std::ios::binary);
-    cpp << source;
-    return static_cast<bool>(h) && static_cast<bool>(cpp);
+    return write_file(dir + "/intro_texts.h", header) && write_file(dir + "/intro_texts.cpp", source);
 }
 
 int main(int argc, char** argv) {
     std::vector<std::string> lines;
-    if (const int32_t status = open_text_source(argc, argv, "compile_intro_texts TEXTS.txt OUTPUT_DIR", lines)) return status;
+    int status = 0;
+    if (art_call_answered(tool, argc, argv, lines, status)) return status;
     texts_path = argv[1];
     text_set normal;
     text_set alternate;
@@ -161,10 +165,8 @@ int main(int argc, char** argv) {
     read_texts(lines, normal, alternate);
     check_complete(normal, static_cast<int32_t>(lines.size()));
     check_complete(alternate, static_cast<int32_t>(lines.size()));
-    if (art_faults() != 0) return 1;
-    if (!write_outputs(argv[2], normal, alternate)) {
-        art_fault(texts_path, 1, std::string("cannot write the compiled texts to ") + argv[2]);
-        return 1;
+    if (fault_count() == 0 && !write_outputs(argv[2], normal, alternate)) {
+        report_fault(texts_path, 1, "cannot write the compiled texts to " + shown_path(argv[2]));
     }
-    return 0;
+    return finish_run();
 }

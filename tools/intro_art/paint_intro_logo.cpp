@@ -1,13 +1,20 @@
-// Paints the intro logo from its editable description: for each 65-row half, block letters
-// standing on a rule across the shown width, both filled with red and white stripes, edged in
-// dark red and cast onto the black with a dark red shadow. Writes an 8-bit indexed bitmap.
-// Usage: paint_intro_logo LOGO.txt OUTPUT.bmp
+// paint_intro_logo: paints the intro logo from its editable description: for each 65-row half,
+// block letters standing on a rule across the shown width, both filled with red and white
+// stripes, edged in dark red and cast onto the black with a dark red shadow.
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "art_io.h"
+#include "tools/common/bmp.h"
+#include "tools/common/diagnostics.h"
+#include "tools/intro_art/art_asset.h"
+
+static const tool_description tool = {
+    "paint_intro_logo", "LOGO.txt OUTPUT.bmp",
+    "Paints the intro logo from its description ('letter C' blocks of 7 rows and a 'half ROW TEXT'\n"
+    "for rows 0 and 65) into an 800 x 130 8-bit indexed bitmap, the source of assets/intro/logo.bmp\n"
+    "(cmake --build BUILD --target repaint_intro_logo).\n"};
 
 constexpr int32_t picture_width = 800;
 constexpr int32_t picture_height = 130;
@@ -29,8 +36,6 @@ constexpr uint8_t transparent = 0;  // palette indices of the logo's colours
 constexpr uint8_t white = 1;
 constexpr uint8_t light_red = 2;
 constexpr uint8_t dark_red = 3;
-
-static const art_rgb logo_colours[4] = {{0, 0, 0}, {252, 254, 252}, {220, 86, 84}, {172, 2, 4}};
 
 // The stripe colour of each row of a half, repeating down the lettering.
 static const uint8_t stripes[] = {white, white, white, light_red, dark_red, light_red};
@@ -57,10 +62,10 @@ static void read_letter_rows(const std::vector<std::string>& lines, size_t& i, c
     while (i < lines.size() && !lines[i].empty() && lines[i].rfind("# ", 0) != 0 && lines[i].find(' ') == std::string::npos) {
         const std::string& row = lines[i];
         for (char c : row) {
-            if (!is_block(c)) art_fault(source_path, static_cast<int32_t>(i) + 1, std::string("'") + c + "' is not a block (# . 7 9 1 3)");
+            if (!is_block(c)) report_fault(source_path, static_cast<int32_t>(i) + 1, std::string("'") + c + "' is not a block (# . 7 9 1 3)");
         }
         if (!shape.rows.empty() && row.size() != shape.rows[0].size()) {
-            art_fault(source_path, static_cast<int32_t>(i) + 1, std::string("letter ") + name + ": row is " +
+            report_fault(source_path, static_cast<int32_t>(i) + 1, std::string("letter ") + name + ": row is " +
                                                                      std::to_string(row.size()) + " blocks wide, the first " +
                                                                      std::to_string(shape.rows[0].size()));
         }
@@ -68,11 +73,11 @@ static void read_letter_rows(const std::vector<std::string>& lines, size_t& i, c
         ++i;
     }
     if (static_cast<int32_t>(shape.rows.size()) != letter_rows) {
-        art_fault(source_path, line, std::string("letter ") + name + " has " + std::to_string(shape.rows.size()) +
+        report_fault(source_path, line, std::string("letter ") + name + " has " + std::to_string(shape.rows.size()) +
                                          " rows of blocks, expected 7");
     }
     if (letters.count(name) != 0) {
-        art_fault(source_path, line, std::string("letter ") + name + " was already given at line " +
+        report_fault(source_path, line, std::string("letter ") + name + " was already given at line " +
                                          std::to_string(letters[name].line));
     }
     letters[name] = shape;
@@ -88,16 +93,16 @@ static void read_source(const std::vector<std::string>& lines) {
         int32_t used = 0;
         if (text.empty() || text[0] == '#') continue;
         if (std::sscanf(text.c_str(), "half %d %n", &row, &used) == 1 && used > 0) {
-            if (row != 0 && row != half_height) art_fault(source_path, line, "a half starts at row 0 or 65");
+            if (row != 0 && row != half_height) report_fault(source_path, line, "a half starts at row 0 or 65");
             halves.push_back(logo_half{row, text.substr(static_cast<size_t>(used)), line});
         } else if (text.size() == 8 && text.rfind("letter ", 0) == 0) {
             read_letter_rows(lines, i, text[7], line);
         } else {
-            art_fault(source_path, line, "expected 'half ROW TEXT' or 'letter C', found '" + text + "'");
+            report_fault(source_path, line, "expected 'half ROW TEXT' or 'letter C', found '" + text + "'");
         }
     }
     if (halves.size() != 2 || halves[0].first_row == halves[1].first_row) {
-        art_fault(source_path, static_cast<int32_t>(lines.size()), "the logo needs exactly one half at row 0 and one at 65");
+        report_fault(source_path, static_cast<int32_t>(lines.size()), "the logo needs exactly one half at row 0 and one at 65");
     }
 }
 
@@ -135,12 +140,12 @@ static std::vector<bool> shape_mask(const logo_half& half) {
         for (int32_t x = shown_left; x <= shown_right; ++x) mask[static_cast<size_t>(y * picture_width + x)] = true;
     }
     for (char c : half.text) {
-        if (c != ' ' && letters.count(c) == 0) art_fault(source_path, half.line, std::string("no letter ") + c + " is given");
+        if (c != ' ' && letters.count(c) == 0) report_fault(source_path, half.line, std::string("no letter ") + c + " is given");
     }
-    if (art_faults() != 0) return mask;
+    if (fault_count() != 0) return mask;
     const int32_t width = text_width(half.text);
     if (width > shown_right - shown_left + 1 - 2 * (shadow_dx + 4)) {
-        art_fault(source_path, half.line, "the lettering is " + std::to_string(width) + " columns wide; it must fit in the 701 shown");
+        report_fault(source_path, half.line, "the lettering is " + std::to_string(width) + " columns wide; it must fit in the 701 shown");
         return mask;
     }
     int32_t left = (shown_left + shown_right + 1 - width) / 2;
@@ -183,36 +188,15 @@ static void paint_half(const logo_half& half, std::vector<uint8_t>& pixels) {
     }
 }
 
-// An 8-bit bottom-up bitmap with a 256-entry palette, of which the logo's four are used.
-static std::vector<uint8_t> bitmap_file(const std::vector<uint8_t>& pixels) {
-    const uint32_t pixel_offset = 14 + 40 + 256 * 4;
-    const uint32_t file_size = pixel_offset + picture_width * picture_height;
-    std::vector<uint8_t> file;
-    const auto put = [&file](uint32_t value, int32_t bytes) {
-        for (int32_t i = 0; i < bytes; ++i) file.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    };
-    file.push_back('B');
-    file.push_back('M');
-    put(file_size, 4), put(0, 4), put(pixel_offset, 4);
-    put(40, 4), put(picture_width, 4), put(picture_height, 4), put(1, 2), put(8, 2), put(0, 4);
-    put(picture_width * picture_height, 4), put(2835, 4), put(2835, 4), put(256, 4), put(4, 4);
-    for (int32_t i = 0; i < 256; ++i) {
-        const art_rgb c = i < 4 ? logo_colours[i] : art_rgb{0, 0, 0};
-        put(static_cast<uint32_t>(c.blue), 1), put(static_cast<uint32_t>(c.green), 1), put(static_cast<uint32_t>(c.red), 1), put(0, 1);
-    }
-    for (int32_t y = picture_height - 1; y >= 0; --y) {
-        file.insert(file.end(), pixels.begin() + y * picture_width, pixels.begin() + (y + 1) * picture_width);
-    }
-    return file;
-}
-
 int main(int argc, char** argv) {
     std::vector<std::string> lines;
-    if (const int32_t status = open_text_source(argc, argv, "paint_intro_logo LOGO.txt OUTPUT.bmp", lines)) return status;
+    int status = 0;
+    if (art_call_answered(tool, argc, argv, lines, status)) return status;
     source_path = argv[1];
     read_source(lines);
-    if (art_faults() != 0) return 1;
-    std::vector<uint8_t> pixels(static_cast<size_t>(picture_width * picture_height), transparent);
-    for (const logo_half& half : halves) paint_half(half, pixels);
-    return finish_output(source_path, argv[2], bitmap_file(pixels));
+    if (fault_count() != 0) return finish_run();
+    bmp_picture picture{picture_width, picture_height, {logo_colours, logo_colours + logo_colour_count},
+                        std::vector<uint8_t>(static_cast<size_t>(picture_width * picture_height), transparent)};
+    for (const logo_half& half : halves) paint_half(half, picture.pixels);
+    return finish_art_output(source_path, argv[2], bmp_file(picture));
 }

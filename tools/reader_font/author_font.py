@@ -224,5 +224,14 @@ def write(path, glyphs):
         out.write('\n'.join(lines) + '\n')
 
 
+USAGE = 'usage: author_font.py OUTPUT.txt'
+
 if __name__ == '__main__':
+    if sys.argv[1:] in (['--help'], ['-h']):
+        print(USAGE + '\n\nWrites the first draft of the reader font source from the stroke shapes in\n'
+              'author_font_shapes.py; running it again overwrites the staff\'s edits of OUTPUT.txt.')
+        sys.exit(0)
+    if len(sys.argv) != 2:
+        print(USAGE + ' (see --help)', file=sys.stderr)
+        sys.exit(2)
     write(sys.argv[1], build())

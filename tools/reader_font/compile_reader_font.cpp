@@ -1,12 +1,18 @@
-// The reader font compiler: checks assets/fonts/reader_font.txt and writes the font strip and
-// palette as C++ arrays; with a fourth argument it also writes a 3x sample picture (PPM).
-// Usage: compile_reader_font SOURCE OUTPUT_DIR [SAMPLE.ppm]
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+// compile_reader_font: checks assets/fonts/reader_font.txt and writes the font strip and palette
+// as C++ arrays; with a third argument it also writes a 3x sample picture (PPM).
 #include <string>
+#include <vector>
 
+#include "tools/common/diagnostics.h"
+#include "tools/common/files.h"
+#include "tools/common/tool_call.h"
 #include "tools/reader_font/font_source.h"
+
+static const tool_description tool = {
+    "compile_reader_font", "SOURCE OUTPUT_DIR [SAMPLE.ppm]",
+    "Checks the reader font's text source (224 glyphs of 12 rows of 9 pixels, palette entries 0..7)\n"
+    "and writes OUTPUT_DIR/reader_font.h and reader_font.cpp: the 12 x 2,048 font strip and the\n"
+    "palette. SAMPLE.ppm, if given, receives every glyph three times its size, to look at.\n"};
 
 static std::string array_text(const std::vector<uint8_t>& bytes) {
     std::string out;
@@ -27,16 +33,15 @@ static std::vector<uint8_t> palette_bytes(const font_source& font) {
 }
 
 static bool write_arrays(const std::string& source, const std::string& dir, const font_source& font) {
+    // The banner names the source as the build gives it; the generated files are part of the build.
     const std::string banner = "// Generated from " + source + " by the reader font compiler; edit the source.\n";
-    std::ofstream header(dir + "/reader_font.h", std::ios::binary);
-    header << banner << "#pragma once\n#include <cstdint>\n\n"
-           << "extern const uint8_t reader_font[24576];   // 12 rows of 2,048 pixels, palette entries 0..7\n"
-           << "extern const uint8_t reader_palette[768];  // 256 entries of red, green, blue\n";
-    std::ofstream code(dir + "/reader_font.cpp", std::ios::binary);
-    code << banner << "#include \"assets/reader_font.h\"\n\n"
-         << "alignas(16) const uint8_t reader_font[24576] = {\n" << array_text(font_strip(font)) << "\n};\n\n"
-         << "const uint8_t reader_palette[768] = {\n" << array_text(palette_bytes(font)) << "\n};\n";
-    return header.good() && code.good();
+    const std::string header = banner + "#pragma once\n#include <cstdint>\n\n" +
+                               "extern const uint8_t reader_font[24576];   // 12 rows of 2,048 pixels, palette entries 0..7\n" +
+                               "extern const uint8_t reader_palette[768];  // 256 entries of red, green, blue\n";
+    const std::string code = banner + "#include \"assets/reader_font.h\"\n\n" +
+                             "alignas(16) const uint8_t reader_font[24576] = {\n" + array_text(font_strip(font)) + "\n};\n\n" +
+                             "const uint8_t reader_palette[768] = {\n" + array_text(palette_bytes(font)) + "\n};\n";
+    return write_file(dir + "/reader_font.h", header) && write_file(dir + "/reader_font.cpp", code);
 }
 
 // All glyphs 32..255 in 14 rows of 16 cells (a row per high hex digit, from 0x20), each pixel
@@ -57,34 +62,24 @@ static bool write_sample(const std::string& path, const font_source& font) {
             }
         }
     }
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << width << " " << height << "\n255\n" << pixels;
-    return out.good();
+    return write_file(path, "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n" + pixels);
 }
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: compile_reader_font SOURCE OUTPUT_DIR [SAMPLE.ppm]\n");
-        return 2;
-    }
+    int status = 0;
+    if (call_answered(tool, argc, argv, 2, 3, status)) return status;
     const std::string source = argv[1];
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s:1: cannot read the font source\n", source.c_str());
-        return 1;
+    std::vector<std::string> lines;
+    if (!read_lines(source, lines)) {
+        report_fault(source, 1, "cannot read the font source");
+        return finish_run();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const font_source font = read_font_source(source, text.str());
-    for (const std::string& e : font.errors) std::fprintf(stderr, "%s\n", e.c_str());
-    if (!font.errors.empty()) return 1;
+    const font_source font = read_font_source(source, lines);
+    if (fault_count() != 0) return finish_run();
     if (!write_arrays(source, argv[2], font)) {
-        std::fprintf(stderr, "%s:1: cannot write the font arrays to %s\n", source.c_str(), argv[2]);
-        return 1;
+        report_fault(source, 1, "cannot write the font arrays to " + shown_path(argv[2]));
+    } else if (argc == 4 && !write_sample(argv[3], font)) {
+        report_fault(source, 1, "cannot write the sample picture " + shown_path(argv[3]));
     }
-    if (argc == 4 && !write_sample(argv[3], font)) {
-        std::fprintf(stderr, "%s:1: cannot write the sample picture %s\n", source.c_str(), argv[3]);
-        return 1;
-    }
-    return 0;
+    return finish_run();
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "tools/common/diagnostics.h"
+
 static constexpr char pixel_symbols[] = ".123456#";  // the symbol of pixel value v is pixel_symbols[v]
 
 // Parser state between lines: the glyph whose rows are being read, if any.
@@ -16,9 +18,7 @@ struct reader_state {
 };
 
 static void error(reader_state& s, int32_t line, const std::string& message, int32_t column = 0) {
-    std::string where = *s.path + ":" + std::to_string(line);
-    if (column > 0) where += ":" + std::to_string(column);
-    s.font->errors.push_back(where + ": " + message);
+    report_fault(*s.path, line, column, message);
 }
 
 static std::vector<std::string> words(const std::string& line) {
@@ -156,14 +156,13 @@ static void check_palette(reader_state& s, int32_t last_line) {
     }
 }
 
-font_source read_font_source(const std::string& path, const std::string& text) {
+font_source read_font_source(const std::string& path, const std::vector<std::string>& lines) {
     font_source font;
     reader_state s;
     s.path = &path;
     s.font = &font;
-    std::istringstream in(text);
     int32_t line = 0;
-    for (std::string row; std::getline(in, row);) read_line(s, ++line, row);
+    for (const std::string& row : lines) read_line(s, ++line, row);
     finish_glyph(s, line + 1);
     check_glyphs(s, line);
     check_palette(s, line);

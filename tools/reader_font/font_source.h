@@ -17,11 +17,10 @@ struct font_source {
     std::array<int32_t, 256> cell_line{};       // line of each glyph's heading, 0 when missing
     std::array<std::array<uint8_t, 3>, 256> palette{};
     std::array<int32_t, 256> palette_line{};    // line of each palette entry, 0 when missing
-    std::vector<std::string> errors;            // "file:line[:column]: message", in file order
 };
 
-// Reads and checks a whole source; the result is usable only when errors is empty.
-font_source read_font_source(const std::string& path, const std::string& text);
+// Reads and checks a whole source, reporting each fault; the result is usable only when none is.
+font_source read_font_source(const std::string& path, const std::vector<std::string>& lines);
 
 // The 12 x 2,048 strip: glyph c at columns 1 + (c - 32) * 9 .. 9 + (c - 32) * 9, the rest 0.
 std::vector<uint8_t> font_strip(const font_source& font);

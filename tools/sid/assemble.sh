@@ -2,6 +2,14 @@
 # Reassembles the intro tune after an edit of assets/music/intro_tune*.a: writes assets/intro.sid
 # (or the file given as $1). Errors read `file:line: message`.
 set -u
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: tools/sid/assemble.sh [OUTPUT.sid]"
+  echo
+  echo "Assembles assets/music/intro_tune.a (and the files it includes) with acme into"
+  echo "assets/intro.sid, or OUTPUT.sid; a fault or a warning is printed as file:line: message"
+  echo "and nothing is written."
+  exit 0
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/assets/intro.sid}
 case $out in /*) ;; *) out=$PWD/$out ;; esac

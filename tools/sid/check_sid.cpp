@@ -1,14 +1,23 @@
-// Checks the intro tune's PSID image before it is embedded: the header must describe what the
-// magazine's PSID player is asked for (a version 2 image whose third song plays at 50 Hz on PAL).
-// Usage: sid_check IMAGE STAMP  ->  writes STAMP when the image is good; else `IMAGE:1: message`.
+// check_sid: checks the intro tune's PSID image before it is embedded: the header must describe
+// what the magazine's PSID player is asked for (a version 2 image whose third song plays at
+// 50 Hz on PAL).
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tools/common/diagnostics.h"
+#include "tools/common/files.h"
+#include "tools/common/tool_call.h"
+
 namespace {
+
+const tool_description tool = {
+    "check_sid", "IMAGE STAMP",
+    "Checks the intro tune's PSID image (version 2, the program at $0400..$9FFF, three songs or\n"
+    "more paced by the 50 Hz vertical blank on PAL, plain-text name, author and release fields)\n"
+    "and writes STAMP when it is right; else `IMAGE:1: message`. Reassemble a refused image\n"
+    "from assets/music/intro_tune.a with tools/sid/assemble.sh.\n"};
 
 constexpr size_t header_size = 0x7C;
 
@@ -67,22 +76,14 @@ std::string problem(const std::vector<uint8_t>& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: sid_check IMAGE STAMP\n");
-        return 2;
+    int status = 0;
+    if (call_answered(tool, argc, argv, 2, 2, status)) return status;
+    std::vector<uint8_t> bytes;
+    if (!read_bytes(argv[1], bytes)) {
+        report_fault(argv[1], 1, "cannot read the PSID image");
+    } else if (const std::string why = problem(bytes); !why.empty()) {
+        report_fault(argv[1], 1, why + " (reassemble it from assets/music/intro_tune.a)");
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s:1: cannot read the PSID image\n", argv[1]);
-        return 1;
-    }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string why = problem(bytes);
-    if (!why.empty()) {
-        std::fprintf(stderr, "%s:1: %s (reassemble it from assets/music/intro_tune.a)\n", argv[1], why.c_str());
-        return 1;
-    }
-    std::ofstream stamp(argv[2]);
-    stamp << "checked\n";
-    return stamp ? 0 : 1;
+    if (fault_count() == 0 && !write_file(argv[2], std::string("checked\n"))) report_fault(argv[2], 1, "cannot write the stamp");
+    return finish_run();
 }

@@ -1,20 +1,15 @@
 // The module file: header, packed patterns, instruments with envelopes and delta-coded samples.
-#include "xm_writer.h"
+#include "tools/module/xm_writer.h"
 
 #include <cmath>
 #include <string>
 
-static void put_byte(std::vector<uint8_t>& out, int32_t value) { out.push_back(static_cast<uint8_t>(value & 0xFF)); }
+#include "tools/common/bytes.h"
 
-static void put_word(std::vector<uint8_t>& out, int32_t value) {
-    put_byte(out, value);
-    put_byte(out, value >> 8);
-}
-
-static void put_dword(std::vector<uint8_t>& out, int32_t value) {
-    put_word(out, value);
-    put_word(out, value >> 16);
-}
+// Fields of one, two and four bytes; negative values wrap, as the format's delta coding wants.
+static void put_byte(std::vector<uint8_t>& out, int32_t value) { put_little_endian(out, static_cast<uint32_t>(value), 1); }
+static void put_word(std::vector<uint8_t>& out, int32_t value) { put_little_endian(out, static_cast<uint32_t>(value), 2); }
+static void put_dword(std::vector<uint8_t>& out, int32_t value) { put_little_endian(out, static_cast<uint32_t>(value), 4); }
 
 static void put_text(std::vector<uint8_t>& out, const std::string& text, size_t width, char pad) {
     for (size_t i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(i < text.size() ? text[i] : pad));
@@ -24,7 +19,7 @@ static void write_header(const score_data& score, std::vector<uint8_t>& out) {
     put_text(out, "Extended Module: ", 17, ' ');
     put_text(out, score.module_name, 20, '\0');
     put_byte(out, 0x1A);
-    put_text(out, "VELLORIX xmcompose", 20, ' ');
+    put_text(out, "VELLORIX xmcompose", 20, ' ');  // the tracker name the committed modules carry
     put_word(out, 0x0104);
     put_dword(out, 276);                       // counted from here: this dword, 16 bytes of fields, 256 orders
     put_word(out, static_cast<int32_t>(score.order.size()));

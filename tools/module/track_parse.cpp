@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "parse.h"
+#include "tools/module/parse.h"
 
 // What a track carries from one word to the next while it is expanded.
 struct track_state {

@@ -107,5 +107,8 @@ struct rendered_sample {
 
 extern std::string score_path;    // the score being read, for error messages
 
-// Prints "score:line: message" and ends the tool with status 1.
+// Records "score:line: message" and abandons what is being read: the rest of the line, or of
+// the instrument being rendered (the reader goes on with the next, see read_or_skip).
 [[noreturn]] void score_error(int32_t line, const std::string& message);
+// Records "score:line: message" where the reading can go on as it is.
+void report_score_fault(int32_t line, const std::string& message);

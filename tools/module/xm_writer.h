@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "score.h"
+#include "tools/module/score.h"
 
 // samples[i] are the rendered zones of score.instruments[i].
 std::vector<uint8_t> write_module(const score_data& score, const std::vector<std::vector<rendered_sample>>& samples);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "score.h"
+#include "tools/module/score.h"
 
 // A word of the score and the line it stands on.
 struct source_token {

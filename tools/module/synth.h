@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "score.h"
+#include "tools/module/score.h"
 
 // One sample per zone note of the recipe, tuned so every note plays at its true pitch.
 std::vector<rendered_sample> render_instrument(const instrument_recipe& recipe);

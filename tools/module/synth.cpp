@@ -1,6 +1,6 @@
 // The synthesiser: band-limited oscillators, FM, additive partials and noise, filtered,
 // shaped and normalised, rendered once per zone note of an instrument.
-#include "synth.h"
+#include "tools/module/synth.h"
 
 #include <algorithm>
 #include <cmath>

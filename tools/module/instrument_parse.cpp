@@ -1,5 +1,5 @@
 // Instrument blocks of a score: voices, filters, envelopes and the module's sample settings.
-#include "instrument_parse.h"
+#include "tools/module/instrument_parse.h"
 
 #include <cctype>
 #include <string>
@@ -200,38 +200,38 @@ void read_instrument_line(instrument_recipe& recipe, const std::vector<source_to
 static void check_loop(const instrument_recipe& recipe) {
     const double settle = recipe.length - recipe.loop;
     const int32_t line = recipe.line;
-    if (settle < 0) score_error(line, "'" + recipe.name + "': the loop is longer than the sample");
+    if (settle < 0) report_score_fault(line, "'" + recipe.name + "': the loop is longer than the sample");
     const double shaping = recipe.attack + (recipe.decay > 0 ? recipe.hold + recipe.decay : 0.0);
     if (shaping > settle + 1e-9)
-        score_error(line, "'" + recipe.name + "': attack, hold and decay must end before the loop starts (a loop of the whole sample wants attack 0)");
+        report_score_fault(line, "'" + recipe.name + "': attack, hold and decay must end before the loop starts (a loop of the whole sample wants attack 0)");
     if (recipe.decay > 0 && recipe.sustain <= 0)
-        score_error(line, "'" + recipe.name + "' decays to silence before its loop; give it a sustain level");
-    if (recipe.pitch_time > settle + 1e-9) score_error(line, "'" + recipe.name + "': the pitch glide must end before the loop starts");
-    if (recipe.echo_delay > 0) score_error(line, "'" + recipe.name + "': echo is for one-shot samples, not looped ones");
+        report_score_fault(line, "'" + recipe.name + "' decays to silence before its loop; give it a sustain level");
+    if (recipe.pitch_time > settle + 1e-9) report_score_fault(line, "'" + recipe.name + "': the pitch glide must end before the loop starts");
+    if (recipe.echo_delay > 0) report_score_fault(line, "'" + recipe.name + "': echo is for one-shot samples, not looped ones");
     for (const filter_recipe& filter : recipe.filters) {
-        if (filter.time > settle + 1e-9) score_error(filter.line, "this filter sweep must end before the loop starts");
+        if (filter.time > settle + 1e-9) report_score_fault(filter.line, "this filter sweep must end before the loop starts");
     }
     for (const voice_recipe& voice : recipe.voices) {
-        if (voice.decay > settle + 1e-9) score_error(voice.line, "this voice's decay must end before the loop starts");
-        if (voice.index_time > settle + 1e-9) score_error(voice.line, "this fm index glide must end before the loop starts");
+        if (voice.decay > settle + 1e-9) report_score_fault(voice.line, "this voice's decay must end before the loop starts");
+        if (voice.index_time > settle + 1e-9) report_score_fault(voice.line, "this fm index glide must end before the loop starts");
     }
 }
 
 void end_instrument(instrument_recipe& recipe) {
     if (recipe.zones.empty()) recipe.zones.push_back(49);
-    if (recipe.voices.empty()) score_error(recipe.line, "'" + recipe.name + "' has no osc, noise or partials: it would be silent");
+    if (recipe.voices.empty()) report_score_fault(recipe.line, "'" + recipe.name + "' has no osc, noise or partials: it would be silent");
     if (recipe.loop > 0) check_loop(recipe);
     if (recipe.envelope.empty()) {
         recipe.envelope = {{0, 64}, {1, 64}};
         recipe.envelope_sustain = 1;
     }
     const int32_t points = static_cast<int32_t>(recipe.envelope.size());
-    if (points > 12) score_error(recipe.line, "'" + recipe.name + "': an envelope holds at most 12 points");
-    if (recipe.envelope.front().first != 0) score_error(recipe.line, "'" + recipe.name + "': the envelope must start at tick 0");
+    if (points > 12) report_score_fault(recipe.line, "'" + recipe.name + "': an envelope holds at most 12 points");
+    if (recipe.envelope.front().first != 0) report_score_fault(recipe.line, "'" + recipe.name + "': the envelope must start at tick 0");
     if (recipe.envelope_sustain >= points || recipe.envelope_loop_start >= points || recipe.envelope_loop_end >= points)
-        score_error(recipe.line, "'" + recipe.name + "': an envelope sustain or loop point is past its last point");
+        report_score_fault(recipe.line, "'" + recipe.name + "': an envelope sustain or loop point is past its last point");
     if (recipe.envelope_loop_start > recipe.envelope_loop_end)
-        score_error(recipe.line, "'" + recipe.name + "': the envelope loop ends before it starts");
+        report_score_fault(recipe.line, "'" + recipe.name + "': the envelope loop ends before it starts");
 }
 
 void check_instruments_used(const score_data& score) {
@@ -240,6 +240,6 @@ void check_instruments_used(const score_data& score) {
         for (const cell& c : pattern.cells) used[c.instrument] = true;
     }
     for (size_t i = 0; i < score.instruments.size(); ++i) {
-        if (!used[i + 1]) score_error(score.instruments[i].line, "instrument '" + score.instruments[i].name + "' is never played");
+        if (!used[i + 1]) report_score_fault(score.instruments[i].line, "instrument '" + score.instruments[i].name + "' is never played");
     }
 }

@@ -1,11 +1,17 @@
-// Turns the intro font's text source into the embedded asset: 768 palette bytes (0 black
-// background, 1 the ink) and 1024 x 16 pixel indices, one 16 x 16 cell per code 32..95.
-// Usage: make_intro_font FONT.txt OUTPUT.bin
+// compile_intro_font: turns the intro font's text source into the embedded asset: 768 palette
+// bytes (0 black background, 1 the ink) and 1024 x 16 pixel indices, one 16 x 16 cell per code 32..95.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "art_io.h"
+#include "tools/common/diagnostics.h"
+#include "tools/intro_art/art_asset.h"
+
+static const tool_description tool = {
+    "compile_intro_font", "FONT.txt OUTPUT.bin",
+    "Checks the intro font's source (a 'glyph CODE CHAR' heading and 16 rows of 14 '#' or '.'\n"
+    "for every code 32..95) and writes the embedded asset: 768 palette bytes, then 1024 x 16\n"
+    "pixel indices.\n"};
 
 constexpr int32_t first_code = 32;
 constexpr int32_t last_code = 95;
@@ -27,17 +33,17 @@ static int32_t parse_header(const std::string& text, int32_t line) {
     int32_t code = 0;
     int32_t used = 0;
     if (std::sscanf(text.c_str(), "glyph %d%n", &code, &used) != 1) {
-        art_fault(font_path, line, "expected 'glyph CODE CHAR', found '" + text + "'");
+        report_fault(font_path, line, "expected 'glyph CODE CHAR', found '" + text + "'");
         return -1;
     }
     if (code < first_code || code > last_code) {
-        art_fault(font_path, line, "code " + std::to_string(code) + " is outside 32..95");
+        report_fault(font_path, line, "code " + std::to_string(code) + " is outside 32..95");
         return -1;
     }
     const std::string shown = text.substr(static_cast<size_t>(used));
     const std::string expected = code == 32 ? " space" : " " + std::string(1, static_cast<char>(code));
     if (shown != expected) {
-        art_fault(font_path, line, "glyph " + std::to_string(code) + " is shown as '" + shown.substr(shown.empty() ? 0 : 1) +
+        report_fault(font_path, line, "glyph " + std::to_string(code) + " is shown as '" + shown.substr(shown.empty() ? 0 : 1) +
                                        "', expected '" + expected.substr(1) + "'");
     }
     return code;
@@ -46,7 +52,7 @@ static int32_t parse_header(const std::string& text, int32_t line) {
 // Copies one 14-pixel row into the strip; returns how many ink pixels it held.
 static int32_t parse_row(const std::string& text, int32_t line, int32_t code, int32_t row, std::vector<uint8_t>& strip) {
     if (static_cast<int32_t>(text.size()) != glyph_width) {
-        art_fault(font_path, line, "glyph " + code_name(code) + " row " + std::to_string(row + 1) + " has " +
+        report_fault(font_path, line, "glyph " + code_name(code) + " row " + std::to_string(row + 1) + " has " +
                                        std::to_string(text.size()) + " pixels, expected 14");
         return 0;
     }
@@ -54,7 +60,7 @@ static int32_t parse_row(const std::string& text, int32_t line, int32_t code, in
     for (int32_t j = 0; j < glyph_width; ++j) {
         const char c = text[static_cast<size_t>(j)];
         if (c != '#' && c != '.') {
-            art_fault(font_path, line, std::string("'") + c + "' at column " + std::to_string(j + 1) +
+            report_fault(font_path, line, std::string("'") + c + "' at column " + std::to_string(j + 1) +
                                            " is neither ink '#' nor background '.'");
             continue;
         }
@@ -78,35 +84,36 @@ static void parse_font(const std::vector<std::string>& lines, std::vector<uint8_
         ++i;
         if (code < 0) continue;
         if (given_at[static_cast<size_t>(code)] != 0) {
-            art_fault(font_path, line, "glyph " + code_name(code) + " was already given at line " +
+            report_fault(font_path, line, "glyph " + code_name(code) + " was already given at line " +
                                            std::to_string(given_at[static_cast<size_t>(code)]));
         }
         given_at[static_cast<size_t>(code)] = line;
         int32_t ink = 0;
         for (int32_t row = 0; row < cell; ++row, ++i) {
             if (i >= lines.size() || is_filler(lines[i])) {
-                art_fault(font_path, static_cast<int32_t>(i) + 1, "glyph " + code_name(code) + " has " +
+                report_fault(font_path, static_cast<int32_t>(i) + 1, "glyph " + code_name(code) + " has " +
                                                                       std::to_string(row) + " rows, expected 16");
                 break;
             }
             ink += parse_row(lines[i], static_cast<int32_t>(i) + 1, code, row, strip);
         }
-        if (must_be_empty(code) && ink > 0) art_fault(font_path, line, "glyph " + code_name(code) + " must be empty");
-        if (!must_be_empty(code) && ink == 0) art_fault(font_path, line, "glyph " + code_name(code) + " has no ink");
+        if (must_be_empty(code) && ink > 0) report_fault(font_path, line, "glyph " + code_name(code) + " must be empty");
+        if (!must_be_empty(code) && ink == 0) report_fault(font_path, line, "glyph " + code_name(code) + " has no ink");
     }
     for (int32_t code = first_code; code <= last_code; ++code) {
         if (given_at[static_cast<size_t>(code)] == 0) {
-            art_fault(font_path, static_cast<int32_t>(lines.size()), "no glyph for code " + code_name(code));
+            report_fault(font_path, static_cast<int32_t>(lines.size()), "no glyph for code " + code_name(code));
         }
     }
 }
 
 int main(int argc, char** argv) {
     std::vector<std::string> lines;
-    if (const int32_t status = open_text_source(argc, argv, "make_intro_font FONT.txt OUTPUT.bin", lines)) return status;
+    int status = 0;
+    if (art_call_answered(tool, argc, argv, lines, status)) return status;
     font_path = argv[1];
     std::vector<uint8_t> strip(static_cast<size_t>(strip_width * cell), 0);
     parse_font(lines, strip);
-    const std::vector<art_rgb> palette = {{0, 0, 0}, {252, 254, 252}};
-    return finish_output(font_path, argv[2], palette_asset(palette, strip));
+    const std::vector<bmp_colour> palette = {{0, 0, 0}, {252, 254, 252}};
+    return finish_art_output(font_path, argv[2], palette_asset(palette, strip));
 }

@@ -1,37 +1,32 @@
-// Turns one asset file into a C++ array, so the program carries its assets inside it.
-// Usage: embed SYMBOL INPUT OUTPUT_DIR  ->  OUTPUT_DIR/SYMBOL.h and OUTPUT_DIR/SYMBOL.cpp
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+// embed_asset: turns one asset file into a C++ array, so the program carries its assets inside it.
 #include <string>
 #include <vector>
 
-static bool write_file(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out);
-}
+#include "tools/common/diagnostics.h"
+#include "tools/common/files.h"
+#include "tools/common/tool_call.h"
+
+static const tool_description tool = {
+    "embed_asset", "SYMBOL INPUT OUTPUT_DIR",
+    "Writes OUTPUT_DIR/SYMBOL.h, declaring `const uint8_t SYMBOL[N]`, and OUTPUT_DIR/SYMBOL.cpp,\n"
+    "holding INPUT's N bytes unchanged, so the program carries the asset inside it.\n"};
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: embed SYMBOL INPUT OUTPUT_DIR\n");
-        return 2;
-    }
+    int status = 0;
+    if (call_answered(tool, argc, argv, 3, 3, status)) return status;
     const std::string symbol = argv[1];
     const std::string input = argv[2];
     const std::string dir = argv[3];
-    std::ifstream in(input, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s:1: cannot read the asset\n", input.c_str());
-        return 1;
+    std::vector<uint8_t> bytes;
+    if (!read_bytes(input, bytes)) {
+        report_fault(input, 1, "cannot read the asset");
+    } else if (bytes.empty()) {
+        report_fault(input, 1, "the asset is empty");
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.empty()) {
-        std::fprintf(stderr, "%s:1: the asset is empty\n", input.c_str());
-        return 1;
-    }
+    if (fault_count() != 0) return finish_run();
     const std::string size = std::to_string(bytes.size());
 
+    // The banner names INPUT as the build gives it; the generated files are part of the build.
     std::string header = "// Generated from " + input + " by the embed tool; edit the asset, not this file.\n"
                          "#pragma once\n#include <cstdint>\n\n"
                          "extern const uint8_t " + symbol + "[" + size + "];  // the file's bytes, unchanged\n";
@@ -46,8 +41,7 @@ int main(int argc, char** argv) {
     source += "\n};\n";
 
     if (!write_file(dir + "/" + symbol + ".h", header) || !write_file(dir + "/" + symbol + ".cpp", source)) {
-        std::fprintf(stderr, "%s:1: cannot write the generated array to %s\n", input.c_str(), dir.c_str());
-        return 1;
+        report_fault(input, 1, "cannot write the generated array to " + shown_path(dir));
     }
-    return 0;
+    return finish_run();
 }

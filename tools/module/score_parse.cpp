@@ -2,12 +2,13 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "instrument_parse.h"
-#include "parse.h"
+#include "tools/common/diagnostics.h"
+#include "tools/common/files.h"
+#include "tools/module/instrument_parse.h"
+#include "tools/module/parse.h"
 
 std::vector<source_token> split_line(const std::string& text, int32_t line) {
     std::vector<source_token> words;
@@ -17,8 +18,12 @@ std::vector<source_token> split_line(const std::string& text, int32_t line) {
         if (c == '#') break;
         if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
         if (c == '"') {
-            const size_t close = text.find('"', i + 1);
-            if (close == std::string::npos) score_error(line, "this quoted text is never closed");
+            size_t close = text.find('"', i + 1);
+            if (close == std::string::npos) {
+                // Taken to the end of the line, so the line is still read for its other faults.
+                report_score_fault(line, "this quoted text is never closed");
+                close = text.size();
+            }
             words.push_back({text.substr(i + 1, close - i - 1), line, true});
             i = close + 1;
             continue;
@@ -73,6 +78,7 @@ struct score_reader {
     std::vector<bool> track_given;
     std::string block;                               // "", instrument, phrase or pattern
     int32_t block_line = 0;
+    bool block_refused = false;                      // its opening line was refused: pass over it
     std::vector<std::string> order_names;
     std::vector<source_token> order_tokens;
     std::vector<bool> pattern_played;
@@ -132,8 +138,10 @@ static void end_pattern(score_reader& reader) {
     const size_t channels = static_cast<size_t>(reader.score.channels);
     for (size_t channel = 0; channel < channels; ++channel) {
         if (!reader.track_given[channel]) continue;
-        const std::vector<cell> column = expand_track(reader.tracks[channel], pattern.rows, reader.score, reader.phrases, reader.block_line);
-        for (size_t row = 0; row < column.size(); ++row) pattern.cells[row * channels + channel] = column[row];
+        read_or_skip([&] {
+            const std::vector<cell> column = expand_track(reader.tracks[channel], pattern.rows, reader.score, reader.phrases, reader.block_line);
+            for (size_t row = 0; row < column.size(); ++row) pattern.cells[row * channels + channel] = column[row];
+        });
     }
 }
 
@@ -178,6 +186,7 @@ static void begin_block(score_reader& reader, const std::vector<source_token>& w
     const std::string& key = words[0].text;
     reader.block = key;
     reader.block_line = words[0].line;
+    reader.block_refused = true;  // until the opening line has been read without a fault
     if (key == "instrument") {
         begin_instrument(reader.score, words);
     } else if (key == "phrase") {
@@ -190,6 +199,7 @@ static void begin_block(score_reader& reader, const std::vector<source_token>& w
     } else {
         begin_pattern(reader, words);
     }
+    reader.block_refused = false;
 }
 
 static void read_line(score_reader& reader, const std::vector<source_token>& words) {
@@ -201,10 +211,14 @@ static void read_line(score_reader& reader, const std::vector<source_token>& wor
         return;
     }
     if (key == "end") {
-        check_arguments(words, 1);
-        if (reader.block == "pattern") end_pattern(reader);
-        if (reader.block == "instrument") end_instrument(reader.score.instruments.back());
+        const std::string block = reader.block;
         reader.block.clear();
+        if (reader.block_refused) return;
+        check_arguments(words, 1);
+        if (block == "pattern") end_pattern(reader);
+        if (block == "instrument") end_instrument(reader.score.instruments.back());
+    } else if (reader.block_refused) {
+        // the lines of a block whose opening was refused have nothing to belong to
     } else if (reader.block == "instrument") {
         read_instrument_line(reader.score.instruments.back(), words);
     } else if (reader.block == "phrase") {
@@ -221,34 +235,43 @@ static void finish_order(score_reader& reader) {
     std::vector<bool> played(score.patterns.size(), false);
     for (const source_token& token : reader.order_tokens) {
         const int32_t index = pattern_index(reader, token.text);
-        if (index < 0) score_error(token.line, "the order names '" + token.text + "', which is no pattern");
+        if (index < 0) {
+            report_score_fault(token.line, "the order names '" + token.text + "', which is no pattern");
+            continue;
+        }
         score.order.push_back(index);
         played[static_cast<size_t>(index)] = true;
     }
-    if (score.order.empty()) score_error(1, "the score has no order line");
-    if (score.order.size() > 256) score_error(reader.order_tokens.back().line, "the order has more than 256 entries");
+    if (reader.order_tokens.empty()) report_score_fault(1, "the score has no order line");
+    if (score.order.size() > 256) report_score_fault(reader.order_tokens.back().line, "the order has more than 256 entries");
     for (size_t i = 0; i < played.size(); ++i) {
-        if (!played[i]) score_error(score.patterns[i].line, "pattern '" + score.patterns[i].name + "' is never played");
+        if (!played[i]) report_score_fault(score.patterns[i].line, "pattern '" + score.patterns[i].name + "' is never played");
     }
 }
 
 score_data read_score(const std::string& path) {
     score_path = path;
-    std::ifstream in(path);
-    if (!in) score_error(1, "cannot read the score");
     score_reader reader;
-    std::string text;
-    int32_t line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        const std::vector<source_token> words = split_line(text, line);
-        if (!words.empty()) read_line(reader, words);
+    std::vector<std::string> lines;
+    if (!read_lines(path, lines)) {
+        report_score_fault(1, "cannot read the score");
+        return reader.score;
     }
-    if (!reader.block.empty()) score_error(reader.block_line, "this " + reader.block + " has no 'end'");
-    if (reader.score.module_name.empty()) score_error(1, "the score names no module (module \"NAME\")");
-    if (reader.score.instruments.empty()) score_error(1, "the score has no instrument");
-    if (reader.score.patterns.size() > 256) score_error(reader.score.patterns[256].line, "more than 256 patterns");
-    if (reader.score.instruments.size() > 128) score_error(reader.score.instruments[128].line, "more than 128 instruments");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int32_t line = static_cast<int32_t>(i) + 1;
+        read_or_skip([&] {
+            const std::vector<source_token> words = split_line(lines[i], line);
+            if (!words.empty()) read_line(reader, words);
+        });
+    }
+    if (!reader.block.empty()) report_score_fault(reader.block_line, "this " + reader.block + " has no 'end'");
+    if (reader.score.module_name.empty()) report_score_fault(1, "the score names no module (module \"NAME\")");
+    if (reader.score.instruments.empty()) report_score_fault(1, "the score has no instrument");
+    if (reader.score.patterns.size() > 256) report_score_fault(reader.score.patterns[256].line, "more than 256 patterns");
+    if (reader.score.instruments.size() > 128) report_score_fault(reader.score.instruments[128].line, "more than 128 instruments");
+    // A refused line leaves a pattern or the order short, so what is played is judged only once
+    // every line has been read without a fault; else it would name what the lines meant to play.
+    if (fault_count() != 0) return reader.score;
     finish_order(reader);
     check_instruments_used(reader.score);
     return reader.score;

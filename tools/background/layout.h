@@ -1,0 +1,8 @@
+// Reading a background layout: colours, then elements in painter's order, each painted as soon
+// as its line is read and found right.
+#pragma once
+#include <string>
+
+// Reads and paints the whole layout onto the canvas; every fault is reported as
+// `layout:line: message`, and after the first one the rest is only checked, not painted.
+void paint_layout(const std::string& path);
