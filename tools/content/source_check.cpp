@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/cp437.h"
+#include "reader/cp437.h"
 
 // Decodes one UTF-8 sequence at pos; returns its length, or 0 when it is not valid UTF-8
 // (stray continuation byte, cut-off sequence, overlong form, surrogate, beyond U+10FFFF).
