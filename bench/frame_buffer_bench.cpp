@@ -7,7 +7,7 @@
 
 namespace {
 
-uint32_t copy_source[frame_pixels];       // the yardstick's own buffers, the size of one frame
+uint32_t copy_source[frame_pixels];  // the yardstick's own buffers, the size of one frame
 uint32_t copy_destination[frame_pixels];
 
 void BM_copy_480k_pixels(benchmark::State& state) {

@@ -73,8 +73,9 @@ int main(int argc, char** argv) {
         first = 3;
     }
     if (first >= argc || std::strcmp(argv[first], "--help") == 0) {
-        std::fprintf(first >= argc ? stderr : stdout, "usage: launch_timer [--runs N] PROGRAM [ARGUMENTS...]\n"
-                                                      "Times the launch of PROGRAM to its first lit frame on $DISPLAY.\n");
+        std::fprintf(first >= argc ? stderr : stdout,
+                     "usage: launch_timer [--runs N] PROGRAM [ARGUMENTS...]\n"
+                     "Times the launch of PROGRAM to its first lit frame on $DISPLAY.\n");
         return first >= argc ? 2 : 0;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -93,8 +94,8 @@ int main(int argc, char** argv) {
         times.push_back(t);
     }
     std::sort(times.begin(), times.end());
-    std::printf("first lit frame after %.0f ms fastest, %.0f ms median, %.0f ms slowest (%d runs)\n", times.front() * 1000.0,
-                times[times.size() / 2] * 1000.0, times.back() * 1000.0, runs);
+    std::printf("first lit frame after %.0f ms fastest, %.0f ms median, %.0f ms slowest (%d runs)\n",
+                times.front() * 1000.0, times[times.size() / 2] * 1000.0, times.back() * 1000.0, runs);
     XCloseDisplay(display);
     return 0;
 }

@@ -43,7 +43,8 @@ densest densest_screenful() {
     for (int32_t s = 1; s <= section_count; ++s) {
         load_section(s);
         std::vector<int64_t> work(static_cast<size_t>(page_end_line) + 34, 0);
-        for (int32_t line = 0; line < page_end_line; ++line) work[static_cast<size_t>(line)] = line_work(page_lines[line]);
+        for (int32_t line = 0; line < page_end_line; ++line)
+            work[static_cast<size_t>(line)] = line_work(page_lines[line]);
         for (int32_t top = 0; top <= std::max(0, page_end_line - screenful_lines); ++top) {
             int64_t sum = 0;
             for (int32_t k = 0; k < 34; ++k) sum += work[static_cast<size_t>(top + k)];

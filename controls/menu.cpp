@@ -11,16 +11,16 @@
 #include "reader/scroll.h"
 
 menu_button menu_buttons[button_count + 1] = {};  // built at start-up; glow and hover change every frame
-int32_t pointer_x = 0, pointer_y = 0;               // the mouse, or the held start of a drag scroll
-int32_t pointer_state = pointer_over_page;          // recomputed every frame by update_mouse_menu
-int32_t thumb_glow = 0;                             // +10 a frame over the thumb, -5 a frame always
-int32_t thumb_dragging = 0;                         // set by a press in the thumb zone, cleared on release
-int32_t click_cooldown = 0;                         // set to 15 by tune and mute clicks, -1 a frame
-int32_t wheel_seen = 0;                             // taken from the window kit when the window opens
-int32_t quit_requested = 0;                         // set by the quit button, read by the reader loop
+int32_t pointer_x = 0, pointer_y = 0;             // the mouse, or the held start of a drag scroll
+int32_t pointer_state = pointer_over_page;        // recomputed every frame by update_mouse_menu
+int32_t thumb_glow = 0;                           // +10 a frame over the thumb, -5 a frame always
+int32_t thumb_dragging = 0;                       // set by a press in the thumb zone, cleared on release
+int32_t click_cooldown = 0;                       // set to 15 by tune and mute clicks, -1 a frame
+int32_t wheel_seen = 0;                           // taken from the window kit when the window opens
+int32_t quit_requested = 0;                       // set by the quit button, read by the reader loop
 
 constexpr int32_t full_glow = 125;
-constexpr int32_t click_pause = 15;           // frames between two tune or mute clicks of a held button
+constexpr int32_t click_pause = 15;            // frames between two tune or mute clicks of a held button
 constexpr double drag_pixels_per_line = 50.0;  // drag scrolling moves a line a frame per 50 pixels
 constexpr int32_t wheel_lines = 3;             // lines per wheel notch
 

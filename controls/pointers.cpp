@@ -6,6 +6,7 @@
 uint8_t pointer_images[pointer_picture_count][256] = {};  // built at start-up, read-only afterwards
 
 // Pictures A..E, 16 rows of 16: '.' transparent, '#' outline, 'o' fill, '+' highlight.
+// clang-format off
 constexpr const char* pointer_art[pointer_picture_count][16] = {
     {"###########.....", "#++++++++#......", "#ooooooo#.......", "#oooooo#........", "#oooooo+#.......",
      "#ooooooo+#......", "#oooooooo+#.....", "#oo#oooooo+#....", "#o#.#oooooo+#...", "##...#oooooo+#..",
@@ -28,6 +29,7 @@ constexpr const char* pointer_art[pointer_picture_count][16] = {
      ".....#oooo#.....", "......#oo#......", ".......##.......", "................", "................",
      "................"},
 };
+// clang-format on
 
 // Colours of values 1..3 (outline, fill, highlight): picture A has its own, B..E share one set.
 constexpr uint32_t small_arrow_colours[4] = {0, 0x111122, 0x5555bb, 0x9999cc};
@@ -59,4 +61,3 @@ void draw_pointer_picture(int32_t picture, int32_t x, int32_t y) {
         }
     }
 }
-

@@ -12,22 +12,22 @@
 #include "reader/page.h"
 #include "reader/tags.h"
 
-bool search_open = false;        // set by open_search, cleared by close_search
-std::string search_query;        // edited by update_search_field
-int32_t search_match = -1;       // moved by the next and previous keys
-int32_t search_matches = 0;      // counted again whenever the query changes
-bool search_marked = false;      // set by a jump, cleared by the next key
+bool search_open = false;    // set by open_search, cleared by close_search
+std::string search_query;    // edited by update_search_field
+int32_t search_match = -1;   // moved by the next and previous keys
+int32_t search_matches = 0;  // counted again whenever the query changes
+bool search_marked = false;  // set by a jump, cleared by the next key
 
 // A match: where it starts, in which section and line of the content store.
 struct match_place {
     int32_t section, line, column;
 };
-static std::vector<match_place> matches;   // of search_query, in reading order
-static int32_t pending_line = -1;          // a jump waiting for its section to be loaded
+static std::vector<match_place> matches;  // of search_query, in reading order
+static int32_t pending_line = -1;         // a jump waiting for its section to be loaded
 
-constexpr int32_t field_row = 584;          // over the painted key hints, below the ticker
+constexpr int32_t field_row = 584;  // over the painted key hints, below the ticker
 constexpr int32_t field_cells = 80;
-constexpr int32_t lines_above_match = 3;    // the match is shown with some of what leads to it
+constexpr int32_t lines_above_match = 3;  // the match is shown with some of what leads to it
 
 // Upper case to lower case in code page 437: the ASCII letters and the accented capitals.
 static char folded(char c) {
@@ -147,19 +147,23 @@ static void draw_mark() {
     if (m.section != loaded_section || transition_phase != transition_idle || pending_line >= 0) return;
     const int32_t y = page_box.y + scroll_offset - line_pitch + (m.line - top_line) * line_pitch;
     const int32_t x = page_text_left + m.column * cell_width;
-    const int32_t x0 = std::max(x, page_box.x), x1 = std::min(x + static_cast<int32_t>(search_query.size()) * cell_width - 1, right_of(page_box));
+    const int32_t x0 = std::max(x, page_box.x),
+                  x1 = std::min(x + static_cast<int32_t>(search_query.size()) * cell_width - 1, right_of(page_box));
     const int32_t y0 = std::max(y, page_box.y), y1 = std::min(y + cell_height - 1, bottom_of(page_box));
     if (x0 <= x1 && y0 <= y1) blend_box(x0, y0, x1 - x0, y1 - y0, 110, 250, 100, 100);
 }
 
 static void draw_field() {
-    const int32_t left = page_text_left, right = right_of(page_box), top = field_row, bottom = field_row + cell_height - 1;
+    const int32_t left = page_text_left, right = right_of(page_box), top = field_row,
+                  bottom = field_row + cell_height - 1;
     draw_text(left, top, std::string(field_cells, ' '), left, right, top, bottom, 1);  // a black strip
     const std::string label = "Search: ";
     draw_text(left, top, label, left, right, top, bottom, 6);
-    draw_text(left + static_cast<int32_t>(label.size()) * cell_width, top, search_query + "_", left, right, top, bottom, 1);
+    draw_text(left + static_cast<int32_t>(label.size()) * cell_width, top, search_query + "_", left, right, top, bottom,
+              1);
     const std::string status = search_status();
-    draw_text(left + (field_cells - static_cast<int32_t>(status.size())) * cell_width, top, status, left, right, top, bottom, 5);
+    draw_text(left + (field_cells - static_cast<int32_t>(status.size())) * cell_width, top, status, left, right, top,
+              bottom, 5);
 }
 
 void draw_search() {

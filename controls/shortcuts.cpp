@@ -88,8 +88,9 @@ void handle_shortcuts() {
         return;
     }
     move_page(k);
-    if (k.tab) go_to_section(k.shift ? (current_section + section_count - 2) % section_count + 1
-                                     : current_section % section_count + 1);
+    if (k.tab)
+        go_to_section(k.shift ? (current_section + section_count - 2) % section_count + 1
+                              : current_section % section_count + 1);
     if (k.help) go_to_section(help_section);
     for (int32_t t = 1; t <= tune_count; ++t) {
         if (k.tune[t] && t != current_tune) choose_tune(t);

@@ -18,8 +18,8 @@ static void draw_panel_line(int32_t y, std::string_view text, int32_t variant) {
 }
 
 void draw_status_panel() {
-    draw_text(title_bar.x, title_bar.y, issue_title, title_bar.x, right_of(title_bar), title_bar.y, bottom_of(title_bar),
-              panel_label_variant);
+    draw_text(title_bar.x, title_bar.y, issue_title, title_bar.x, right_of(title_bar), title_bar.y,
+              bottom_of(title_bar), panel_label_variant);
     draw_panel_line(panel_viewing_row, "VIEWING:", panel_label_variant);
     draw_panel_line(panel_section_row, section_names[current_section], panel_value_variant);
     draw_panel_line(panel_module_row, "MODULE PLAYING:", panel_label_variant);

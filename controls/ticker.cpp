@@ -7,15 +7,15 @@
 #include "reader/scroll.h"
 #include "reader/tags.h"
 
-std::string ticker_text;           // set at start-up, read-only once the reader runs
-int32_t ticker_start = 0;          // moved one character whenever ticker_x leaves its range
-int32_t ticker_x = 0;              // stepped by ticker_speed every frame
-int32_t ticker_start_colour = 1;   // taken from the codes that pass the window's left end
-int32_t ticker_colour = 1;         // reset from ticker_start_colour every frame
+std::string ticker_text;          // set at start-up, read-only once the reader runs
+int32_t ticker_start = 0;         // moved one character whenever ticker_x leaves its range
+int32_t ticker_x = 0;             // stepped by ticker_speed every frame
+int32_t ticker_start_colour = 1;  // taken from the codes that pass the window's left end
+int32_t ticker_colour = 1;        // reset from ticker_start_colour every frame
 
 constexpr int32_t window_length = 97;
-constexpr int32_t character_pitch = 8;  // one column less than a cell: each cell overdraws the last
-constexpr int32_t leading_spaces = 101; // the message enters from the right edge
+constexpr int32_t character_pitch = 8;   // one column less than a cell: each cell overdraws the last
+constexpr int32_t leading_spaces = 101;  // the message enters from the right edge
 
 // The code at the 1-based ticker_start, as the window's first character leaves or enters.
 static void take_start_colour() {
@@ -33,8 +33,8 @@ void build_ticker_text() {
     ticker_colour = 1;
 }
 
-void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_min, int32_t x_max,
-                      int32_t y_min, int32_t y_max) {
+void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_min, int32_t x_max, int32_t y_min,
+                      int32_t y_max) {
     const size_t n = window.size();
     int32_t hidden = 0;
     for (size_t i = 0; i < n; ++i, x += character_pitch) {

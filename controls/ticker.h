@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-extern std::string ticker_text;         // 101 spaces, then the staff message
-extern int32_t ticker_start;            // 1-based first window character; 0 gives an empty window
-extern int32_t ticker_x;                // x of the first window cell, 0..8
-extern int32_t ticker_start_colour;     // colour variant in force at ticker_start
-extern int32_t ticker_colour;           // colour variant while the window is drawn
+extern std::string ticker_text;      // 101 spaces, then the staff message
+extern int32_t ticker_start;         // 1-based first window character; 0 gives an empty window
+extern int32_t ticker_x;             // x of the first window cell, 0..8
+extern int32_t ticker_start_colour;  // colour variant in force at ticker_start
+extern int32_t ticker_colour;        // colour variant while the window is drawn
 
-void build_ticker_text();               // the leading spaces and the staff message; the window at its start
+void build_ticker_text();  // the leading spaces and the staff message; the window at its start
 void update_ticker();
-void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_min, int32_t x_max,
-                      int32_t y_min, int32_t y_max);
+void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_min, int32_t x_max, int32_t y_min,
+                      int32_t y_max);

@@ -30,8 +30,7 @@ static void blend_four(uint32_t* pixel, fields16 box_red_blue, fields16 box_gree
     std::memcpy(pixel, &blended, sizeof blended);
 }
 
-void blend_box(int32_t x, int32_t y, int32_t w, int32_t h, int32_t opacity, int32_t red, int32_t green,
-               int32_t blue) {
+void blend_box(int32_t x, int32_t y, int32_t w, int32_t h, int32_t opacity, int32_t red, int32_t green, int32_t blue) {
     const uint32_t a = static_cast<uint32_t>(opacity);
     const uint32_t keep = 256 - a;
     const uint32_t box_red_blue = (static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(blue)) * a;

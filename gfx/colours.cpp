@@ -32,14 +32,30 @@ uint32_t colour_variant(int32_t red, int32_t green, int32_t blue, int32_t varian
     double green_factor = 1.0;
     double blue_factor = 1.0;
     switch (variant) {
-    case 2: green_factor = 0.7; blue_factor = 0.7; break;
-    case 3: red_factor = 0.7; blue_factor = 0.7; break;
-    case 4: red_factor = 0.7; green_factor = 0.7; break;
-    case 5: red_factor = 0.7; green_factor = 0.7; blue_factor = 0.7; break;
+    case 2:
+        green_factor = 0.7;
+        blue_factor = 0.7;
+        break;
+    case 3:
+        red_factor = 0.7;
+        blue_factor = 0.7;
+        break;
+    case 4:
+        red_factor = 0.7;
+        green_factor = 0.7;
+        break;
+    case 5:
+        red_factor = 0.7;
+        green_factor = 0.7;
+        blue_factor = 0.7;
+        break;
     case 6: blue_factor = 0.7; break;
     case 7: green_factor = 0.7; break;
     case 8: red_factor = 0.7; break;
-    case panel_value_variant: green_factor = 0.8; blue_factor = 0.5; break;
+    case panel_value_variant:
+        green_factor = 0.8;
+        blue_factor = 0.5;
+        break;
     case panel_label_variant: blue_factor = 0.5; break;
     default: break;
     }
@@ -48,7 +64,8 @@ uint32_t colour_variant(int32_t red, int32_t green, int32_t blue, int32_t varian
 
 void expand_palette(const uint8_t* rgb, uint32_t* palette) {
     for (int32_t i = 0; i < 256; ++i) {
-        palette[i] = static_cast<uint32_t>(rgb[3 * i]) << 16 | static_cast<uint32_t>(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+        palette[i] =
+            static_cast<uint32_t>(rgb[3 * i]) << 16 | static_cast<uint32_t>(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
     }
 }
 

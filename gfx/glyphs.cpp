@@ -8,13 +8,13 @@
 #include "gfx/frame_buffer.h"
 
 constexpr int32_t first_transparent_variant = panel_value_variant;  // the panel's colours keep the picture behind
-constexpr int32_t last_glyph_column = 2030;  // a cell starting here still ends inside the strip
+constexpr int32_t last_glyph_column = 2030;                         // a cell starting here still ends inside the strip
 constexpr size_t cell_row_bytes = cell_width * sizeof(uint32_t);
 constexpr size_t longest_text = size_t{1} << 26;  // keeps every cell position within 32 bits
 
 // One cell row of columns first..last; p is a font value, colours[p * stride] its colour.
-static void draw_cell_row(const int32_t* font, uint32_t* pixel, int32_t first, int32_t last,
-                          const uint32_t* colours, bool transparent) {
+static void draw_cell_row(const int32_t* font, uint32_t* pixel, int32_t first, int32_t last, const uint32_t* colours,
+                          bool transparent) {
     constexpr int32_t stride = sizeof colour_table[0] / sizeof colour_table[0][0];
     if (transparent) {
         // Rewriting the old pixel where the font is 0 leaves it as it was, without a branch
@@ -32,8 +32,8 @@ static void draw_cell_row(const int32_t* font, uint32_t* pixel, int32_t first, i
     }
 }
 
-void draw_glyph(int32_t x, int32_t y, int32_t column, int32_t x_min, int32_t x_max, int32_t y_min,
-                int32_t y_max, int32_t variant) {
+void draw_glyph(int32_t x, int32_t y, int32_t column, int32_t x_min, int32_t x_max, int32_t y_min, int32_t y_max,
+                int32_t variant) {
     // The clip bounds become a range of cell rows and columns, so the loops test nothing per pixel.
     const int32_t first_row = std::max(0, y_min - y);
     const int32_t last_row = std::min(cell_height - 1, y_max - y);
@@ -85,8 +85,8 @@ static void draw_whole_cells(int32_t x, int32_t y, std::string_view text, int32_
     }
 }
 
-void draw_text(int32_t x, int32_t y, std::string_view text, int32_t x_min, int32_t x_max, int32_t y_min,
-               int32_t y_max, int32_t variant) {
+void draw_text(int32_t x, int32_t y, std::string_view text, int32_t x_min, int32_t x_max, int32_t y_min, int32_t y_max,
+               int32_t variant) {
     const int32_t first_row = std::max(0, y_min - y);
     const int32_t last_row = std::min(cell_height - 1, y_max - y);
     if (first_row > last_row || x > x_max) return;

@@ -11,7 +11,7 @@ constexpr int32_t cell_height = 12;
 constexpr int32_t glyph_column(int32_t code) { return 1 + (code - 32) * cell_width; }
 
 // Variants 1..8 draw opaque cells (black background), 9 and 10 transparent ones.
-void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32_t x_max, int32_t y_min,
-                int32_t y_max, int32_t variant);
-void draw_text(int32_t x, int32_t y, std::string_view text, int32_t x_min, int32_t x_max, int32_t y_min,
-               int32_t y_max, int32_t variant);
+void draw_glyph(int32_t x, int32_t y, int32_t glyph_column, int32_t x_min, int32_t x_max, int32_t y_min, int32_t y_max,
+                int32_t variant);
+void draw_text(int32_t x, int32_t y, std::string_view text, int32_t x_min, int32_t x_max, int32_t y_min, int32_t y_max,
+               int32_t variant);

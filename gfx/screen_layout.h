@@ -110,6 +110,6 @@ struct screen_area {
     screen_rect rect;
 };
 constexpr screen_area screen_areas[] = {
-    {"page_box", page_box},         {"ticker_strip", ticker_strip}, {"title_bar", title_bar},
+    {"page_box", page_box},         {"ticker_strip", ticker_strip},   {"title_bar", title_bar},
     {"status_panel", status_panel}, {"scroll_trough", scroll_trough},
 };

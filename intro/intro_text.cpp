@@ -13,17 +13,18 @@
 
 uint8_t intro_font[intro_font_width * intro_font_height];  // written by prepare_intro_font
 uint32_t intro_font_palette[256];                          // written by prepare_intro_font
-int32_t alternate_set = 0;           // set once, by switch_to_alternate_intro
-std::string intro_lines[6];          // written by the two procedures that assign a set
-std::string intro_scroll_text;       // likewise
-int32_t intro_scroll_pos = 1;        // moved by the scroller, restarted with a new set
-double intro_scroll_shift = 0.0;     // likewise
+int32_t alternate_set = 0;                                 // set once, by switch_to_alternate_intro
+std::string intro_lines[6];                                // written by the two procedures that assign a set
+std::string intro_scroll_text;                             // likewise
+int32_t intro_scroll_pos = 1;                              // moved by the scroller, restarted with a new set
+double intro_scroll_shift = 0.0;                           // likewise
 
-static_assert(sizeof intro_font_asset == 768 + sizeof intro_font, "the intro font asset is a palette and 1024 x 16 pixels");
+static_assert(sizeof intro_font_asset == 768 + sizeof intro_font,
+              "the intro font asset is a palette and 1024 x 16 pixels");
 
-constexpr int32_t glyph_size = 16;        // cells are 16 x 16 pixels
-constexpr int32_t scroller_cells = 51;    // the last one starts at column 784
-constexpr int32_t scroller_left = 51;     // the scroller shows only columns 51..749
+constexpr int32_t glyph_size = 16;      // cells are 16 x 16 pixels
+constexpr int32_t scroller_cells = 51;  // the last one starts at column 784
+constexpr int32_t scroller_left = 51;   // the scroller shows only columns 51..749
 constexpr int32_t scroller_right = 749;
 
 void prepare_intro_font() {

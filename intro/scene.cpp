@@ -18,11 +18,11 @@ int32_t wave_increasing = 0;                   // likewise
 
 static_assert(sizeof intro_logo_asset == 768 + sizeof logo_image, "the logo asset is a palette and 800 x 130 pixels");
 
-constexpr int32_t bar_left = 50;     // every bar row is a run of 700 pixels, columns 50..749
-constexpr int32_t bar_length = 700;   // so each bar row ends at column 749
-constexpr int32_t logo_top = 105;     // the logo covers screen rows 105..169
-constexpr int32_t half_rows = 65;    // rows 0..64 the normal logo, 65..129 the alternate one
-constexpr int32_t shown_columns = 701; // logo columns 50..750 are shown, at screen columns 49..749
+constexpr int32_t bar_left = 50;        // every bar row is a run of 700 pixels, columns 50..749
+constexpr int32_t bar_length = 700;     // so each bar row ends at column 749
+constexpr int32_t logo_top = 105;       // the logo covers screen rows 105..169
+constexpr int32_t half_rows = 65;       // rows 0..64 the normal logo, 65..129 the alternate one
+constexpr int32_t shown_columns = 701;  // logo columns 50..750 are shown, at screen columns 49..749
 
 constexpr uint32_t white = 0xffffff;  // the bars' colours: white cores, dark and light stripes
 constexpr uint32_t red_dark = 0xaa0000, red_light = 0xdd5555;
@@ -30,6 +30,7 @@ constexpr uint32_t blue_dark = 0x0000aa, blue_light = 0x5555dd;
 constexpr uint32_t green_dark = 0x00aa00, green_light = 0x55dd55;
 
 // Rows of the swinging group, symmetric about row 24.
+// clang-format off
 static const uint32_t wave_rows[49] = {
     green_dark,  green_dark,  green_dark,  green_light, green_light, green_light, green_dark,
     green_dark,  green_dark,  green_light, green_light, green_light, green_light, green_light,
@@ -38,6 +39,7 @@ static const uint32_t wave_rows[49] = {
     green_light, green_light, green_light, white,       white,       white,       green_light,
     green_light, green_light, green_light, green_light, green_light, green_dark,  green_dark,
     green_dark,  green_light, green_light, green_light, green_dark,  green_dark,  green_dark};
+// clang-format on
 
 // One fixed bar of 21 rows: dark edges, light bands, a white middle.
 static uint32_t fixed_bar_colour(int32_t r, uint32_t dark, uint32_t light) {

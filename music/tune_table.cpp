@@ -6,10 +6,10 @@
 #include "assets/tune3_xm.h"
 #include "assets/tune4_xm.h"
 
-const uint8_t* tune_module[tune_count + 1] = {};   // set by attach_tune_modules, read-only afterwards
-int32_t tune_module_size[tune_count + 1] = {};     // set by attach_tune_modules
-std::string tune_title[tune_count + 1];            // set by assign_tune_texts
-std::string tune_composer[tune_count + 1];         // set by assign_tune_texts
+const uint8_t* tune_module[tune_count + 1] = {};  // set by attach_tune_modules, read-only afterwards
+int32_t tune_module_size[tune_count + 1] = {};    // set by attach_tune_modules
+std::string tune_title[tune_count + 1];           // set by assign_tune_texts
+std::string tune_composer[tune_count + 1];        // set by assign_tune_texts
 
 void assign_tune_texts() {
     tune_title[1] = "Brighter Than Tuesday";

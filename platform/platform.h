@@ -11,14 +11,14 @@ void window_set_close_allowed(bool allowed);
 // Before window_open: false for full screen at the desktop's size, true for a resizable window
 // at the largest whole multiple of 800 x 600 that fits the desktop's work area.
 void window_set_mode(bool windowed);
-void window_switch_mode();                        // full screen <-> window, while the program runs
+void window_switch_mode();  // full screen <-> window, while the program runs
 int32_t window_open(const char* title, int32_t width, int32_t height);  // 0 when no display
 void window_set_wheel(int32_t step, int32_t counter);
-int32_t window_wheel();                           // +step per notch away from the user
-int32_t window_mouse_x();                         // 0..799
-int32_t window_mouse_y();                         // 0..599
-int32_t window_left_button();                     // 1 while held
-int32_t window_update(const uint32_t* pixels);    // drains events, presents 800 x 600 0x00RRGGBB
+int32_t window_wheel();                         // +step per notch away from the user
+int32_t window_mouse_x();                       // 0..799
+int32_t window_mouse_y();                       // 0..599
+int32_t window_left_button();                   // 1 while held
+int32_t window_update(const uint32_t* pixels);  // drains events, presents 800 x 600 0x00RRGGBB
 // The text typed since the last call, UTF-8 as the keyboard's layout gives it; then it is gone.
 const char* window_typed_text();
 
@@ -28,18 +28,18 @@ constexpr int32_t vk_left = 37;
 constexpr int32_t vk_up = 38;
 constexpr int32_t vk_right = 39;
 constexpr int32_t vk_down = 40;
-constexpr int32_t vk_a = 65;                      // letters are vk_a .. vk_a + 25
+constexpr int32_t vk_a = 65;  // letters are vk_a .. vk_a + 25
 constexpr int32_t vk_backspace = 8;
 constexpr int32_t vk_tab = 9;
 constexpr int32_t vk_return = 13;
-constexpr int32_t vk_shift = 16;                  // either Shift, Ctrl or Alt key
+constexpr int32_t vk_shift = 16;  // either Shift, Ctrl or Alt key
 constexpr int32_t vk_control = 17;
 constexpr int32_t vk_alt = 18;
 constexpr int32_t vk_page_up = 33;
 constexpr int32_t vk_page_down = 34;
 constexpr int32_t vk_end = 35;
 constexpr int32_t vk_home = 36;
-constexpr int32_t vk_f1 = 112;                    // function keys are vk_f1 .. vk_f1 + 11
+constexpr int32_t vk_f1 = 112;  // function keys are vk_f1 .. vk_f1 + 11
 
 // Bit 15 (0x8000, so the value is negative) while the key is down; bit 0 when it went down
 // since the previous query of the same key. Querying clears bit 0.
@@ -47,7 +47,7 @@ int16_t get_async_key_state(int32_t virtual_key);
 constexpr int16_t key_down_and_pressed = static_cast<int16_t>(0x8001);  // held now, and went down since the last look
 
 // Operating system.
-double clock_seconds();                           // monotonic, seconds
+double clock_seconds();  // monotonic, seconds
 void sleep_ms(int32_t milliseconds);
 void hide_system_pointer();
 void local_time_of_day(int32_t* hours, int32_t* minutes, int32_t* seconds);

@@ -5,8 +5,8 @@
 
 #include "platform/platform.h"
 
-static bool key_down[256];      // held now, per virtual-key code
-static bool key_pressed[256];   // went down since the last query of that key
+static bool key_down[256];     // held now, per virtual-key code
+static bool key_pressed[256];  // went down since the last query of that key
 
 int32_t virtual_key_of(int32_t key) {
     if (key >= SDLK_a && key <= SDLK_z) return vk_a + static_cast<int32_t>(key - SDLK_a);
@@ -19,10 +19,14 @@ int32_t virtual_key_of(int32_t key) {
     case SDLK_DOWN: return vk_down;
     case SDLK_BACKSPACE: return vk_backspace;
     case SDLK_TAB: return vk_tab;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return vk_return;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return vk_shift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return vk_control;
-    case SDLK_LALT: case SDLK_RALT: return vk_alt;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return vk_return;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return vk_shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return vk_control;
+    case SDLK_LALT:
+    case SDLK_RALT: return vk_alt;
     case SDLK_PAGEUP: return vk_page_up;
     case SDLK_PAGEDOWN: return vk_page_down;
     case SDLK_END: return vk_end;

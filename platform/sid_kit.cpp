@@ -12,11 +12,11 @@
 #include "platform/platform.h"
 #include "platform/sid_engine.h"
 
-static SDL_AudioDeviceID sid_device = 0;        // the mono device, open from sid_start to sid_stop
-static std::future<sid_engine> prepared_chip;   // made by sid_prepare; taken by the next tune
-static std::future<void> tune_loading;          // loads the tune, then hands the engine over
-static sid_engine kit_engine;                   // used by the callback only under the device lock
-static bool sid_playing = false;                // an engine is handed over and has not crashed
+static SDL_AudioDeviceID sid_device = 0;       // the mono device, open from sid_start to sid_stop
+static std::future<sid_engine> prepared_chip;  // made by sid_prepare; taken by the next tune
+static std::future<void> tune_loading;         // loads the tune, then hands the engine over
+static sid_engine kit_engine;                  // used by the callback only under the device lock
+static bool sid_playing = false;               // an engine is handed over and has not crashed
 
 static void mix_into(int16_t* samples, int32_t count) {
     if (!sid_playing || kit_engine.player == nullptr) {

@@ -7,8 +7,8 @@
 
 #include "platform/sid_engine.h"
 
-static sid_engine probe;          // the emulated C64, its player null when nothing is loaded
-static std::string probe_error;   // the reason the last load failed
+static sid_engine probe;         // the emulated C64, its player null when nothing is loaded
+static std::string probe_error;  // the reason the last load failed
 
 bool sid_probe_load(const uint8_t* image, int32_t length, int32_t sub_tune) {
     probe_error = load_sid_engine(probe, image, length, sub_tune, true);
@@ -38,9 +38,7 @@ sid_probe_tune_info sid_probe_info() {
     return info;
 }
 
-int32_t sid_probe_song_speed() {
-    return probe.tune != nullptr ? probe.tune->getInfo()->songSpeed() : 0;
-}
+int32_t sid_probe_song_speed() { return probe.tune != nullptr ? probe.tune->getInfo()->songSpeed() : 0; }
 
 void sid_probe_render(int16_t* samples, int32_t count) {
     if (probe.player == nullptr) {

@@ -11,24 +11,24 @@
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
 
-static SDL_Window* window = nullptr;          // the one full-screen window, made by window_open
-static SDL_Renderer* renderer = nullptr;      // its renderer, accelerated or else software
-static SDL_Texture* frame_texture = nullptr;   // 800 x 600, updated every frame
-static SDL_Texture* scaled_texture = nullptr;  // the frame at a whole multiple, for the last linear step
-static int32_t scaled_factor = 0;              // multiple held by scaled_texture
-static SDL_Rect frame_rect = {0, 0, 800, 600}; // where the frame lands in the renderer's output
-static bool close_allowed = true;             // false: close requests are ignored
-static bool windowed_mode = false;            // a window of the desktop rather than the whole screen
-static std::string typed_text;                // text input since window_typed_text last read it
-static std::string typed_handed_out;          // what window_typed_text last returned
-static int32_t wheel_step = 1;                // counter change per wheel notch
-static int32_t wheel_counter = 0;             // +step per notch away from the user, -step towards
-static int32_t mouse_x = 0;                   // last mouse position in frame pixels, 0..799
-static int32_t mouse_y = 0;                   // 0..599
-static int32_t left_button = 0;               // 1 from a left-button press until its release
-static double frame_interval = 1.0 / 60.0;    // the pace kept when vsync does not hold it
-static bool vsync_trusted = false;            // vsync at a refresh of 50..75 Hz paces the frames
-static double next_frame_time = 0.0;          // clock time the next frame is due, 0 before the first
+static SDL_Window* window = nullptr;            // the one full-screen window, made by window_open
+static SDL_Renderer* renderer = nullptr;        // its renderer, accelerated or else software
+static SDL_Texture* frame_texture = nullptr;    // 800 x 600, updated every frame
+static SDL_Texture* scaled_texture = nullptr;   // the frame at a whole multiple, for the last linear step
+static int32_t scaled_factor = 0;               // multiple held by scaled_texture
+static SDL_Rect frame_rect = {0, 0, 800, 600};  // where the frame lands in the renderer's output
+static bool close_allowed = true;               // false: close requests are ignored
+static bool windowed_mode = false;              // a window of the desktop rather than the whole screen
+static std::string typed_text;                  // text input since window_typed_text last read it
+static std::string typed_handed_out;            // what window_typed_text last returned
+static int32_t wheel_step = 1;                  // counter change per wheel notch
+static int32_t wheel_counter = 0;               // +step per notch away from the user, -step towards
+static int32_t mouse_x = 0;                     // last mouse position in frame pixels, 0..799
+static int32_t mouse_y = 0;                     // 0..599
+static int32_t left_button = 0;                 // 1 from a left-button press until its release
+static double frame_interval = 1.0 / 60.0;      // the pace kept when vsync does not hold it
+static bool vsync_trusted = false;              // vsync at a refresh of 50..75 Hz paces the frames
+static double next_frame_time = 0.0;            // clock time the next frame is due, 0 before the first
 
 void window_set_close_allowed(bool allowed) { close_allowed = allowed; }
 
@@ -90,8 +90,9 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return 0;
     }
-    const Uint32 flags = windowed_mode ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
-                                       : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags = windowed_mode
+                             ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
+                             : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
     const std::pair<int32_t, int32_t> size = windowed_mode ? windowed_size(width, height) : desktop_size(width, height);
     // Made hidden and shown once its renderer exists: making the renderer maps a shown window
     // anew, and each mapping waits for the display server (about 0.1 s without a window manager).
@@ -190,16 +191,10 @@ static void handle_event(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE && (close_allowed || windowed_mode)) std::exit(0);
         break;
-    case SDL_TEXTINPUT:
-        typed_text += event.text.text;
-        break;
+    case SDL_TEXTINPUT: typed_text += event.text.text; break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        note_key_event(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
-        break;
-    case SDL_MOUSEMOTION:
-        set_mouse_from_window(event.motion.x, event.motion.y);
-        break;
+    case SDL_KEYUP: note_key_event(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
+    case SDL_MOUSEMOTION: set_mouse_from_window(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         set_mouse_from_window(event.button.x, event.button.y);
@@ -211,8 +206,7 @@ static void handle_event(const SDL_Event& event) {
         if (y < 0) wheel_counter -= wheel_step;
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -228,8 +222,8 @@ static void present_scaled() {
     const bool exact = frame_rect.w == 800 * factor && frame_rect.h == 600 * factor;
     if (!exact && SDL_RenderTargetSupported(renderer) && factor != scaled_factor) {
         if (scaled_texture != nullptr) SDL_DestroyTexture(scaled_texture);
-        scaled_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                           800 * factor, 600 * factor);
+        scaled_texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, 800 * factor, 600 * factor);
         if (scaled_texture != nullptr) SDL_SetTextureScaleMode(scaled_texture, SDL_ScaleModeLinear);
         scaled_factor = factor;
     }

@@ -8,8 +8,8 @@
 #include "platform/audio_output.h"
 #include "platform/platform.h"
 
-static SDL_AudioDeviceID xm_device = 0;          // the stereo device, opened by the first module
-static xmp_context playing_context = nullptr;   // read by the callback only under the device lock
+static SDL_AudioDeviceID xm_device = 0;        // the stereo device, opened by the first module
+static xmp_context playing_context = nullptr;  // read by the callback only under the device lock
 
 static void mix_into(uint8_t* stream, int32_t bytes) {
     if (playing_context == nullptr || xmp_play_buffer(playing_context, stream, bytes, 0) != 0) {

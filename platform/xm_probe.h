@@ -6,15 +6,15 @@
 
 // What the player reports about a module image.
 struct xm_probe_facts {
-    int32_t load_result = 0;      // 0 when the image loaded, else the library's negative error
-    int32_t pass_ms = 0;          // length of one pass through the order list before it loops
-    int32_t restart = 0;          // restart position of the order list
+    int32_t load_result = 0;  // 0 when the image loaded, else the library's negative error
+    int32_t pass_ms = 0;      // length of one pass through the order list before it loops
+    int32_t restart = 0;      // restart position of the order list
     int32_t channels = 0;
-    int32_t patterns = 0;          // as the player counts them, with the blank one it adds
-    int32_t patterns_played = 0;   // distinct patterns the order list plays
+    int32_t patterns = 0;         // as the player counts them, with the blank one it adds
+    int32_t patterns_played = 0;  // distinct patterns the order list plays
     int32_t instruments = 0;
     int32_t samples = 0;
-    int32_t orders = 0;           // song length in order entries
+    int32_t orders = 0;  // song length in order entries
 };
 
 xm_probe_facts probe_xm(const uint8_t* image, int32_t length);

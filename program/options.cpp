@@ -77,8 +77,9 @@ int32_t read_options(int argc, const char* const* argv) {
             const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
             option_section = section_number(value);
             if (option_section == 0) {
-                return mistake(value == nullptr ? "--section needs a section number, 1 to 13"
-                                                : "--section " + std::string(value) + ": not a section number, 1 to 13");
+                return mistake(value == nullptr
+                                   ? "--section needs a section number, 1 to 13"
+                                   : "--section " + std::string(value) + ": not a section number, 1 to 13");
             }
             ++i;
         } else {

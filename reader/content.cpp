@@ -5,7 +5,7 @@
 #include "assets/content_data.h"
 #include "reader/tags.h"
 
-std::string issue_title;  // set once at start-up, read by the status panel and the editions
+std::string issue_title;    // set once at start-up, read by the status panel and the editions
 std::string staff_message;  // filled by build_content, read by the ticker and the editions
 std::string section_text[section_count + 1][section_line_count];  // filled by build_content, then read-only
 std::string section_names[section_count + 1];                     // set by assign_section_names

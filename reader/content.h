@@ -5,9 +5,9 @@
 #include <string>
 
 constexpr int32_t section_count = 13;
-constexpr int32_t section_line_count = 5001;      // lines 0..5000 of every section
+constexpr int32_t section_line_count = 5001;  // lines 0..5000 of every section
 
-extern std::string issue_title;                                          // "THE VELLORIX 25"
+extern std::string issue_title;    // "THE VELLORIX 25"
 extern std::string staff_message;  // the ticker's message, printable ASCII with its colour codes
 extern std::string section_text[section_count + 1][section_line_count];  // [section][line]; 0 stays empty
 extern std::string section_names[section_count + 1];                     // menu names 1..13
@@ -15,5 +15,5 @@ extern int32_t line_colour[section_count + 1][section_line_count];       // colo
 
 void assign_issue_title();
 void assign_section_names();
-void build_content();               // the sections' lines and the staff message, then the colour-tag pass
+void build_content();  // the sections' lines and the staff message, then the colour-tag pass
 void apply_colour_tags();

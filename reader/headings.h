@@ -15,9 +15,12 @@ constexpr uint32_t blue_unit = 0x000001;
 // together; a rule or bar of intensity v is v times this. 0 for the rainbow of "<H6>".
 constexpr uint32_t heading_channels(int32_t heading) {
     switch (heading) {
-    case 3: case 7: return red_unit;
-    case 4: case 8: return green_unit;
-    case 5: case 9: return blue_unit;
+    case 3:
+    case 7: return red_unit;
+    case 4:
+    case 8: return green_unit;
+    case 5:
+    case 9: return blue_unit;
     case 10: return red_unit | green_unit;
     case 11: return red_unit | blue_unit;
     case 12: return green_unit | blue_unit;

@@ -8,13 +8,13 @@
 #include "reader/tags.h"
 
 std::string page_lines[section_line_count];  // written by load_section only; drawn by render_page
-int32_t page_end_line = 1;      // set by load_section; 1 also when a section has no "<END>"
-int32_t loaded_section = 1;     // changes only when the closing stripes cover the box
-int32_t current_section = 1;    // set by begin_page_transition, so the panel names it at once
-int32_t top_line = 0;           // 1 after every load; moved by the scrolling procedures below
-int32_t scroll_offset = 0;      // 1 after every load; moved by the scrolling procedures below
+int32_t page_end_line = 1;                   // set by load_section; 1 also when a section has no "<END>"
+int32_t loaded_section = 1;                  // changes only when the closing stripes cover the box
+int32_t current_section = 1;                 // set by begin_page_transition, so the panel names it at once
+int32_t top_line = 0;                        // 1 after every load; moved by the scrolling procedures below
+int32_t scroll_offset = 0;                   // 1 after every load; moved by the scrolling procedures below
 int32_t transition_phase = transition_idle;  // set by begin_page_transition, run down by step_page_transition
-int32_t transition_height = 0;  // 1 at the start of a transition, +8 closing, -8 opening
+int32_t transition_height = 0;               // 1 at the start of a transition, +8 closing, -8 opening
 
 // Stripes reach one row below the page box and its right edge, so the cover has no seam.
 constexpr int32_t stripe_left = page_box.x;

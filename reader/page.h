@@ -11,17 +11,17 @@ constexpr int32_t transition_closing = 1;
 constexpr int32_t transition_opening = 2;
 
 extern std::string page_lines[section_line_count];  // copy of the loaded section
-extern int32_t page_end_line;       // index of "<END>" in page_lines, 1 when there is none
-extern int32_t loaded_section;      // 1..13, whose colours the renderer uses
-extern int32_t current_section;     // 1..13, the section chosen; set when a transition begins
-extern int32_t top_line;            // first line drawn, 0 .. page_end_line - 33
-extern int32_t scroll_offset;       // pixel offset of top_line, -12..12 between frames
-extern int32_t transition_phase;    // transition_idle, transition_closing or transition_opening
-extern int32_t transition_height;   // rows the stripes reach from each edge, 1..386
+extern int32_t page_end_line;                       // index of "<END>" in page_lines, 1 when there is none
+extern int32_t loaded_section;                      // 1..13, whose colours the renderer uses
+extern int32_t current_section;                     // 1..13, the section chosen; set when a transition begins
+extern int32_t top_line;                            // first line drawn, 0 .. page_end_line - 33
+extern int32_t scroll_offset;                       // pixel offset of top_line, -12..12 between frames
+extern int32_t transition_phase;                    // transition_idle, transition_closing or transition_opening
+extern int32_t transition_height;                   // rows the stripes reach from each edge, 1..386
 
-void reset_page();                  // the state before start-up loads the first section
+void reset_page();                     // the state before start-up loads the first section
 void choose_first_section(int32_t s);  // start-up: the section loaded before the reader runs
-void load_section(int32_t s);       // also puts the scroll position at line 1, offset 1
+void load_section(int32_t s);          // also puts the scroll position at line 1, offset 1
 void begin_page_transition(int32_t s);
 void step_page_transition();
 
@@ -29,9 +29,9 @@ void step_page_transition();
 // stays within 0 .. last_top_line().
 bool page_scrolls();
 int32_t last_top_line();
-void scroll_step_up();                    // 3 pixels, carrying into top_line
+void scroll_step_up();  // 3 pixels, carrying into top_line
 void scroll_step_down();
-void scroll_lines(int32_t lines);         // whole lines, the offset kept, within the limits
-void scroll_lines_resting(int32_t lines); // whole lines; a limit reached puts the offset at 0
-void scroll_to_line(int32_t line);        // that line at offset 0, within the limits
-void hold_short_page_at_top();            // a page of a screenful or less shows from line 0
+void scroll_lines(int32_t lines);          // whole lines, the offset kept, within the limits
+void scroll_lines_resting(int32_t lines);  // whole lines; a limit reached puts the offset at 0
+void scroll_to_line(int32_t line);         // that line at offset 0, within the limits
+void hold_short_page_at_top();             // a page of a screenful or less shows from line 0

@@ -15,7 +15,7 @@
 
 int32_t rule_phase = 0;  // advanced by advance_rule_phase once a reader frame
 
-constexpr int32_t run_left = page_box.x + 1;   // rules and bars cover columns 25..751
+constexpr int32_t run_left = page_box.x + 1;  // rules and bars cover columns 25..751
 constexpr int32_t rainbow_shift[3] = {16, 8, 0};
 
 // Wraps round as a 32-bit register after a month of frames instead of overflowing.

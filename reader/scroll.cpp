@@ -9,8 +9,8 @@
 #include "platform/platform.h"
 #include "reader/page.h"
 
-int32_t ticker_speed = -1;               // read by the ticker every frame; only LEFT and RIGHT change it
-int32_t speed_key_latch = latch_none;    // lets a held LEFT or RIGHT count once; cleared on release
+int32_t ticker_speed = -1;             // read by the ticker every frame; only LEFT and RIGHT change it
+int32_t speed_key_latch = latch_none;  // lets a held LEFT or RIGHT count once; cleared on release
 
 constexpr int32_t fastest_ticker = 5;
 

@@ -7,10 +7,10 @@ constexpr int32_t latch_none = 0;   // no speed key seen held
 constexpr int32_t latch_left = 1;   // LEFT seen held: it counted once
 constexpr int32_t latch_right = 2;  // RIGHT seen held
 
-extern int32_t ticker_speed;        // ticker pixels per frame, -5..5, changed only by LEFT and RIGHT
-extern int32_t speed_key_latch;     // latch_none, latch_left or latch_right
+extern int32_t ticker_speed;     // ticker pixels per frame, -5..5, changed only by LEFT and RIGHT
+extern int32_t speed_key_latch;  // latch_none, latch_left or latch_right
 
-void reset_reader_keys();           // speed -1, no key seen
+void reset_reader_keys();  // speed -1, no key seen
 void handle_reader_keys();
 void draw_scroll_thumb();
 

@@ -10,8 +10,8 @@ constexpr std::string_view end_tag = "<END>";
 
 // Colour variants 1..8, selected alike by the page's colour tags and the ticker's codes.
 constexpr int32_t colour_tag_count = 8;
-constexpr std::string_view colour_tags[colour_tag_count + 1] = {
-    "", "<WHITE>", "<RED>", "<GREEN>", "<BLUE>", "<GREY>", "<YELLOW>", "<PURPLE>", "<CYAN>"};
+constexpr std::string_view colour_tags[colour_tag_count + 1] = {"",       "<WHITE>",  "<RED>",    "<GREEN>", "<BLUE>",
+                                                                "<GREY>", "<YELLOW>", "<PURPLE>", "<CYAN>"};
 constexpr std::string_view ticker_colour_letters = " WRGBDYPC";  // "{W}" is variant 1, "{C}" 8
 
 // The variant of a colour-tag line, or 0 when the line is not exactly one of the eight tags.

@@ -21,11 +21,11 @@ std::set<int32_t> frames_to_capture;
 std::vector<std::vector<uint32_t>> captured_frames;
 std::vector<int32_t> captured_frame_numbers;
 
-static scripted_input current_input;   // what the user does now
+static scripted_input current_input;  // what the user does now
 static bool key_down[256];
 static bool key_pressed[256];
 static int32_t wheel_step = 1;
-static int32_t wheel_base = 0;         // counter set by window_set_wheel, before scripted turns
+static int32_t wheel_base = 0;  // counter set by window_set_wheel, before scripted turns
 
 static void record(const std::string& call) { platform_calls.push_back(call); }
 
@@ -61,10 +61,13 @@ std::vector<std::string> calls_starting_with(const std::string& prefix) {
 
 // The script's entry for the frame that comes next, if it has one.
 static void apply_script_entry() {
-    if (static_cast<size_t>(frames_presented) < script.size()) apply_input(script[static_cast<size_t>(frames_presented)]);
+    if (static_cast<size_t>(frames_presented) < script.size())
+        apply_input(script[static_cast<size_t>(frames_presented)]);
 }
 
-void window_set_close_allowed(bool allowed) { record(std::string("window_set_close_allowed ") + (allowed ? "1" : "0")); }
+void window_set_close_allowed(bool allowed) {
+    record(std::string("window_set_close_allowed ") + (allowed ? "1" : "0"));
+}
 
 void window_set_mode(bool windowed) { record(std::string("window_set_mode ") + (windowed ? "1" : "0")); }
 
@@ -133,12 +136,14 @@ void local_time_of_day(int32_t* hours, int32_t* minutes, int32_t* seconds) {
 }
 
 int32_t xm_play(const uint8_t* image, int32_t length, int32_t flags) {
-    record("xm_play " + std::string(image != nullptr ? "1 " : "0 ") + std::to_string(length) + " " + std::to_string(flags));
+    record("xm_play " + std::string(image != nullptr ? "1 " : "0 ") + std::to_string(length) + " " +
+           std::to_string(flags));
     return image != nullptr && flags == 1 ? xm_play_result : 0;
 }
 
 void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
-    record("sid_start " + std::string(image != nullptr ? "1 " : "0 ") + std::to_string(length) + " " + std::to_string(sub_tune));
+    record("sid_start " + std::string(image != nullptr ? "1 " : "0 ") + std::to_string(length) + " " +
+           std::to_string(sub_tune));
 }
 
 void sid_prepare() { record("sid_prepare"); }

@@ -8,26 +8,26 @@
 
 // What the user does from one presented frame to the next.
 struct scripted_input {
-    std::set<int32_t> keys_down;     // virtual keys held during the frame
-    std::set<int32_t> keys_tapped;   // pressed and released between two frames (reads 0x0001)
+    std::set<int32_t> keys_down;    // virtual keys held during the frame
+    std::set<int32_t> keys_tapped;  // pressed and released between two frames (reads 0x0001)
     int32_t mouse_x = 0;
     int32_t mouse_y = 0;
     int32_t left_button = 0;
-    int32_t wheel = 0;               // the kit's wheel counter
-    std::string typed;               // text typed during the frame, UTF-8
+    int32_t wheel = 0;  // the kit's wheel counter
+    std::string typed;  // text typed during the frame, UTF-8
 };
 
 // script[i] is in force after i frames have been presented (script[0] before the first).
 // Past its end the last entry stays in force.
 extern std::vector<scripted_input> script;
-extern int32_t frames_presented;                 // window_update calls so far
-extern int32_t frame_limit;                      // a run presenting more frames fails the test
-extern double scripted_clock;                    // what clock_seconds returns
-extern double clock_step;                        // added to scripted_clock by every window_update
-extern double clock_read_step;                   // added to scripted_clock after every clock_seconds read
+extern int32_t frames_presented;  // window_update calls so far
+extern int32_t frame_limit;       // a run presenting more frames fails the test
+extern double scripted_clock;     // what clock_seconds returns
+extern double clock_step;         // added to scripted_clock by every window_update
+extern double clock_read_step;    // added to scripted_clock after every clock_seconds read
 extern int32_t scripted_hours, scripted_minutes, scripted_seconds;  // local_time_of_day
-extern int32_t window_open_result;               // what window_open returns
-extern int32_t xm_play_result;                   // what xm_play returns for an image
+extern int32_t window_open_result;                                  // what window_open returns
+extern int32_t xm_play_result;                                      // what xm_play returns for an image
 extern std::vector<std::string> platform_calls;  // "window_open THE VELLORIX 800 600", "xm_play 1 4242 1", ...
 extern std::set<int32_t> frames_to_capture;      // frame numbers (1-based) whose pixels are kept
 extern std::vector<std::vector<uint32_t>> captured_frames;  // in the order they were presented

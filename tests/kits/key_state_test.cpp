@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t sdl_escape = 27;              // SDL key codes, as SDL defines them
+constexpr int32_t sdl_escape = 27;  // SDL key codes, as SDL defines them
 constexpr int32_t sdl_scancode_flag = 1 << 30;
 
 struct key_event {
@@ -41,8 +41,14 @@ TEST(KeyState, QueriesReadDownNowAndPressedSince) {
 }
 
 TEST(KeyState, LettersArrowsAndEscapeMapToTheirVirtualKeys) {
-    const std::pair<int32_t, int32_t> keys[] = {
-        {'a', 65}, {'z', 90}, {sdl_escape, 27}, {sdl_scancode_flag | 80, 37}, {sdl_scancode_flag | 82, 38},
-        {sdl_scancode_flag | 79, 39}, {sdl_scancode_flag | 81, 40}, {'1', -1}, {' ', -1}};
+    const std::pair<int32_t, int32_t> keys[] = {{'a', 65},
+                                                {'z', 90},
+                                                {sdl_escape, 27},
+                                                {sdl_scancode_flag | 80, 37},
+                                                {sdl_scancode_flag | 82, 38},
+                                                {sdl_scancode_flag | 79, 39},
+                                                {sdl_scancode_flag | 81, 40},
+                                                {'1', -1},
+                                                {' ', -1}};
     for (const auto& [key, vk] : keys) EXPECT_EQ(virtual_key_of(key), vk) << key;
 }

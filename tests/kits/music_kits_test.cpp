@@ -32,14 +32,14 @@ std::vector<uint8_t> small_xm() {
     put_text(xm, "kit test tracker    ", 20);
     put16(xm, 0x0104);
     put32(xm, 276);
-    put16(xm, 1);   // song length
-    put16(xm, 0);   // restart
-    put16(xm, 2);   // channels
-    put16(xm, 1);   // patterns
-    put16(xm, 1);   // instruments
-    put16(xm, 1);   // linear frequencies
-    put16(xm, 1);   // speed
-    put16(xm, 125); // BPM
+    put16(xm, 1);    // song length
+    put16(xm, 0);    // restart
+    put16(xm, 2);    // channels
+    put16(xm, 1);    // patterns
+    put16(xm, 1);    // instruments
+    put16(xm, 1);    // linear frequencies
+    put16(xm, 1);    // speed
+    put16(xm, 125);  // BPM
     for (int i = 0; i < 256; ++i) xm.push_back(0);
     std::vector<uint8_t> rows = {0x83, 49, 1};  // C-4 with instrument 1, then 15 empty cells
     rows.resize(3 + 15, 0x80);
@@ -59,11 +59,11 @@ std::vector<uint8_t> small_xm() {
     put32(xm, length);
     put32(xm, 0);
     put32(xm, length);
-    xm.push_back(64);  // volume
-    xm.push_back(0);   // finetune
-    xm.push_back(1);   // forward loop, 8-bit
-    xm.push_back(128); // panning
-    xm.push_back(0);   // relative note
+    xm.push_back(64);   // volume
+    xm.push_back(0);    // finetune
+    xm.push_back(1);    // forward loop, 8-bit
+    xm.push_back(128);  // panning
+    xm.push_back(0);    // relative note
     xm.push_back(0);
     put_text(xm, "square", 22);
     int8_t previous = 0;
@@ -78,15 +78,14 @@ std::vector<uint8_t> small_xm() {
 // A PSID whose init plays a sawtooth on voice 1, its pitch chosen by the sub-tune number in A:
 // frequency register high byte 16 + 4 * A. The play routine does nothing.
 std::vector<uint8_t> small_psid() {
-    const std::vector<uint8_t> code = {
-        0x0A, 0x0A, 0x18, 0x69, 0x10, 0x8D, 0x01, 0xD4,  // asl asl clc adc #16 sta $d401
-        0xA9, 0x00, 0x8D, 0x00, 0xD4,                    // lda #0 sta $d400
-        0xA9, 0x0F, 0x8D, 0x18, 0xD4,                    // volume 15
-        0xA9, 0x00, 0x8D, 0x05, 0xD4,                    // attack 0, decay 0
-        0xA9, 0xF0, 0x8D, 0x06, 0xD4,                    // sustain 15
-        0xA9, 0x21, 0x8D, 0x04, 0xD4,                    // sawtooth, gate
-        0x60,                                            // rts
-        0x60};                                           // play: rts
+    const std::vector<uint8_t> code = {0x0A, 0x0A, 0x18, 0x69, 0x10, 0x8D, 0x01, 0xD4,  // asl asl clc adc #16 sta $d401
+                                       0xA9, 0x00, 0x8D, 0x00, 0xD4,                    // lda #0 sta $d400
+                                       0xA9, 0x0F, 0x8D, 0x18, 0xD4,                    // volume 15
+                                       0xA9, 0x00, 0x8D, 0x05, 0xD4,                    // attack 0, decay 0
+                                       0xA9, 0xF0, 0x8D, 0x06, 0xD4,                    // sustain 15
+                                       0xA9, 0x21, 0x8D, 0x04, 0xD4,                    // sawtooth, gate
+                                       0x60,                                            // rts
+                                       0x60};                                           // play: rts
     std::vector<uint8_t> sid;
     auto be16 = [&](uint32_t v) {
         sid.push_back(static_cast<uint8_t>(v >> 8));
@@ -187,8 +186,10 @@ TEST(XmKit, SwitchingEveryFrameWhileTheDeviceMixesIsSafe) {
 
 TEST(SidKit, PlaysTheChosenSubTune) {
     const std::vector<uint8_t> sid = small_psid();
-    struct { int32_t sub_tune; double hertz; } cases[] = {{0, 16 * 256 * 985248.6 / 16777216.0},
-                                                          {2, 24 * 256 * 985248.6 / 16777216.0}};
+    struct {
+        int32_t sub_tune;
+        double hertz;
+    } cases[] = {{0, 16 * 256 * 985248.6 / 16777216.0}, {2, 24 * 256 * 985248.6 / 16777216.0}};
     for (const auto& c : cases) {
         sid_start(sid.data(), static_cast<int32_t>(sid.size()), c.sub_tune);
         render_sid(4410);  // the attack

@@ -61,7 +61,7 @@ std::vector<std::vector<uint8_t>> register_trace(double seconds) {
 
 struct note_on {
     double seconds;
-    int32_t voice;                  // 0..2
+    int32_t voice;  // 0..2
     uint32_t frequency;
     uint8_t control;
 };
@@ -89,12 +89,22 @@ void load(int32_t sub_tune) {
 TEST(IntroTune, TheHeaderDescribesAPalVersionTwoImageOfFourSongsStartingAtTheThird) {
     ASSERT_EQ(sizeof(psid_tune), 6190u);  // the length the program passes to the player
     EXPECT_EQ(std::string(psid_tune, psid_tune + 4), "PSID");
-    struct field { size_t at; uint32_t value; const char* what; };
+    struct field {
+        size_t at;
+        uint32_t value;
+        const char* what;
+    };
     const field fields[] = {
-        {0x04, 2, "version"},         {0x06, 0x7C, "data offset"},  {0x08, 0, "load address (in the data)"},
-        {0x0E, 4, "songs"},           {0x10, 3, "start song"},      {0x12, 0, "speed, songs 17..32"},
-        {0x14, 0, "speed, songs 1..16: all 50 Hz"},                 {0x76, 0x0014, "flags: PAL, 6581"},
-        {0x78, 0, "free page: the player's choice"},                {0x7A, 0, "reserved"},
+        {0x04, 2, "version"},
+        {0x06, 0x7C, "data offset"},
+        {0x08, 0, "load address (in the data)"},
+        {0x0E, 4, "songs"},
+        {0x10, 3, "start song"},
+        {0x12, 0, "speed, songs 17..32"},
+        {0x14, 0, "speed, songs 1..16: all 50 Hz"},
+        {0x76, 0x0014, "flags: PAL, 6581"},
+        {0x78, 0, "free page: the player's choice"},
+        {0x7A, 0, "reserved"},
     };
     for (const field& f : fields) EXPECT_EQ(be16(f.at), f.value) << f.what;
     const uint32_t load_address = psid_tune[0x7C] | (uint32_t{psid_tune[0x7D]} << 8);
@@ -131,7 +141,10 @@ TEST(IntroTune, TheLibraryReadsTheSameHeaderAndPacesEverySongByTheVerticalBlank)
 
 // The jingles fall silent once they have played; the intro tune and the slow variation go on.
 TEST(IntroTune, EverySongSoundsAtOnceAndOnlyTheJinglesEnd) {
-    struct song { int32_t sub_tune; bool ends; };
+    struct song {
+        int32_t sub_tune;
+        bool ends;
+    };
     const song songs[] = {{0, true}, {1, false}, {2, false}, {3, true}};
     for (const song& s : songs) {
         load(s.sub_tune);

@@ -25,9 +25,9 @@ TEST(BoxRows, EveryPixelOfEveryWidthBlendsByTheFormula) {
         int32_t x, y, w, h, opacity, red, green, blue;
     };
     const box cases[] = {
-        {0, 0, 0, 0, 125, 255, 255, 255}, {1, 3, 1, 2, 100, 120, 40, 40},  {2, 5, 2, 0, 127, 0, 0, 0},
-        {3, 7, 3, 1, 125, 140, 140, 255}, {5, 9, 4, 3, 70, 250, 100, 100}, {6, 20, 5, 0, 1, 255, 0, 255},
-        {7, 30, 6, 2, 64, 0, 255, 0},     {9, 40, 7, 4, 125, 255, 100, 70}, {10, 50, 8, 1, 99, 17, 201, 5},
+        {0, 0, 0, 0, 125, 255, 255, 255},      {1, 3, 1, 2, 100, 120, 40, 40},        {2, 5, 2, 0, 127, 0, 0, 0},
+        {3, 7, 3, 1, 125, 140, 140, 255},      {5, 9, 4, 3, 70, 250, 100, 100},       {6, 20, 5, 0, 1, 255, 0, 255},
+        {7, 30, 6, 2, 64, 0, 255, 0},          {9, 40, 7, 4, 125, 255, 100, 70},      {10, 50, 8, 1, 99, 17, 201, 5},
         {72, 58, 169, 17, 125, 140, 140, 255}, {786, 590, 13, 9, 113, 200, 200, 255},
     };
     for (const box& b : cases) {
@@ -39,8 +39,8 @@ TEST(BoxRows, EveryPixelOfEveryWidthBlendsByTheFormula) {
             const uint32_t old = picture_pixel(i);
             uint32_t expected = old;
             if (x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h) {
-                expected = blended_component(old, 16, b.red, b.opacity) | blended_component(old, 8, b.green, b.opacity) |
-                           blended_component(old, 0, b.blue, b.opacity);
+                expected = blended_component(old, 16, b.red, b.opacity) |
+                           blended_component(old, 8, b.green, b.opacity) | blended_component(old, 0, b.blue, b.opacity);
             }
             if (frame_buffer[i] != expected && wrong++ == 0) {
                 ADD_FAILURE() << "box at " << b.x << ", " << b.y << " width " << b.w << ": pixel (" << x << ", " << y

@@ -16,15 +16,25 @@ namespace {
 
 const int32_t expected_lines[14] = {0, 264, 47, 43, 44, 1531, 78, 41, 21, 175, 86, 22, 92, 353};
 
-const char* const expected_names[14] = {
-    "", "Editorial.", "Monthly Chart.", "Monthly Overview.", "Group Of The Month.", "Group Release Stats.",
-    "Yearly Stats.", "Yearly Overview.", "Group Of The Year.", "Alltime Stats.", "Alltime Overview.",
-    "Monthly Interview.", "Interface Help.", "Rules."};
+const char* const expected_names[14] = {"",
+                                        "Editorial.",
+                                        "Monthly Chart.",
+                                        "Monthly Overview.",
+                                        "Group Of The Month.",
+                                        "Group Release Stats.",
+                                        "Yearly Stats.",
+                                        "Yearly Overview.",
+                                        "Group Of The Year.",
+                                        "Alltime Stats.",
+                                        "Alltime Overview.",
+                                        "Monthly Interview.",
+                                        "Interface Help.",
+                                        "Rules."};
 
 // The heading tags each section uses, exactly.
-const std::set<std::string> expected_headings[14] = {
-    {}, {"<H13>", "<H3>"}, {"<H10>"}, {"<H3>"}, {"<H6>"}, {"<H6>"}, {"<H12>"}, {"<H4>"},
-    {"<H6>"}, {"<H11>"}, {"<H5>"}, {"<H7>"}, {"<H7>", "<H1>"}, {"<H13>"}};
+const std::set<std::string> expected_headings[14] = {{},       {"<H13>", "<H3>"}, {"<H10>"},        {"<H3>"}, {"<H6>"},
+                                                     {"<H6>"}, {"<H12>"},         {"<H4>"},         {"<H6>"}, {"<H11>"},
+                                                     {"<H5>"}, {"<H7>"},          {"<H7>", "<H1>"}, {"<H13>"}};
 
 bool is_tag(const std::string& line) {
     return std::regex_match(line, std::regex("<(H[0-9]+|END|WHITE|RED|GREEN|BLUE|GREY|YELLOW|PURPLE|CYAN)>"));
@@ -46,7 +56,8 @@ TEST(ContentIssue, SectionsHaveTheirLengthsNamesAndHeadings) {
         std::set<std::string> headings;
         for (int32_t line = 1; line < expected_lines[s]; ++line) {
             EXPECT_NE(section_text[s][line], "<END>") << s << ":" << line;
-            if (std::regex_match(section_text[s][line], std::regex("<H[0-9]+>"))) headings.insert(section_text[s][line]);
+            if (std::regex_match(section_text[s][line], std::regex("<H[0-9]+>")))
+                headings.insert(section_text[s][line]);
         }
         EXPECT_EQ(headings, expected_headings[s]) << "section " << s;
     }

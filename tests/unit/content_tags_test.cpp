@@ -22,22 +22,34 @@ void end_all_sections() {
 
 struct tag_case {
     const char* name;
-    std::vector<std::string> lines;            // lines 1.., the last one "<END>"
-    std::vector<std::string> texts_after;      // lines 1.. after the pass
-    std::vector<int32_t> colours;              // line_colour 1.. after the pass
+    std::vector<std::string> lines;        // lines 1.., the last one "<END>"
+    std::vector<std::string> texts_after;  // lines 1.. after the pass
+    std::vector<int32_t> colours;          // line_colour 1.. after the pass
 };
 
 const std::vector<tag_case> tag_cases = {
     {"no tag is plain", {"a", " b", "<END>"}, {"a", " b", "<END>"}, {1, 1, 0}},
     {"tag line empties and takes its colour", {"a", "<RED>", "b", "<END>"}, {"a", "", "b", "<END>"}, {1, 2, 2, 0}},
-    {"colour holds until the next tag", {"<GREEN>", "a", "<BLUE>", "b", "c", "<END>"},
-     {"", "a", "", "b", "c", "<END>"}, {3, 3, 4, 4, 4, 0}},
-    {"all eight tags", {"<WHITE>", "<RED>", "<GREEN>", "<BLUE>", "<GREY>", "<YELLOW>", "<PURPLE>", "<CYAN>", "<END>"},
-     {"", "", "", "", "", "", "", "", "<END>"}, {1, 2, 3, 4, 5, 6, 7, 8, 0}},
-    {"near-tags are text", {"<RED>", "<WHITE> ", "<white>", " <GREEN>", "x<BLUE>", "<GREY><CYAN>", "<END>"},
-     {"", "<WHITE> ", "<white>", " <GREEN>", "x<BLUE>", "<GREY><CYAN>", "<END>"}, {2, 2, 2, 2, 2, 2, 0}},
-    {"headings stay and are coloured", {"<YELLOW>", "<H6>", "<H13>", "<END>"}, {"", "<H6>", "<H13>", "<END>"}, {6, 6, 6, 0}},
-    {"the pass stops at <END>", {"<RED>", "<END>", "<GREEN>", "after"}, {"", "<END>", "<GREEN>", "after"}, {2, 0, 0, 0}},
+    {"colour holds until the next tag",
+     {"<GREEN>", "a", "<BLUE>", "b", "c", "<END>"},
+     {"", "a", "", "b", "c", "<END>"},
+     {3, 3, 4, 4, 4, 0}},
+    {"all eight tags",
+     {"<WHITE>", "<RED>", "<GREEN>", "<BLUE>", "<GREY>", "<YELLOW>", "<PURPLE>", "<CYAN>", "<END>"},
+     {"", "", "", "", "", "", "", "", "<END>"},
+     {1, 2, 3, 4, 5, 6, 7, 8, 0}},
+    {"near-tags are text",
+     {"<RED>", "<WHITE> ", "<white>", " <GREEN>", "x<BLUE>", "<GREY><CYAN>", "<END>"},
+     {"", "<WHITE> ", "<white>", " <GREEN>", "x<BLUE>", "<GREY><CYAN>", "<END>"},
+     {2, 2, 2, 2, 2, 2, 0}},
+    {"headings stay and are coloured",
+     {"<YELLOW>", "<H6>", "<H13>", "<END>"},
+     {"", "<H6>", "<H13>", "<END>"},
+     {6, 6, 6, 0}},
+    {"the pass stops at <END>",
+     {"<RED>", "<END>", "<GREEN>", "after"},
+     {"", "<END>", "<GREEN>", "after"},
+     {2, 0, 0, 0}},
     {"an empty section", {"<END>"}, {"<END>"}, {0}},
 };
 

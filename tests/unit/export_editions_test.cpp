@@ -32,7 +32,8 @@ void fixture(std::initializer_list<const char*> lines) {
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) lines.push_back(text.substr(start, end - start));
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
     return lines;
 }
 
@@ -48,16 +49,21 @@ TEST(TextEdition, ShowsTheLinesAsTheReaderDoes) {
     const std::string wide(82, 'w');  // the reader's page box ends inside the 81st cell
     fixture({"<H3>", "<GREEN>", " plain \x04 text \x04", "<H13>", "\xDB\xB0 block", wide.c_str()});
     const std::vector<std::string> lines = lines_of(text_edition(1));
-    const std::vector<std::string> expected = {
-        "THE VELLORIX 25 - Group Of The Month.", "", repeated("\u2500", 79), "",
-        " plain   text  ",  // the reader draws codes below 32 as empty cells
-        repeated("\u2550", 79), "\u2588\u2591 block", std::string(81, 'w')};
+    const std::vector<std::string> expected = {"THE VELLORIX 25 - Group Of The Month.",
+                                               "",
+                                               repeated("\u2500", 79),
+                                               "",
+                                               " plain   text  ",  // the reader draws codes below 32 as empty cells
+                                               repeated("\u2550", 79),
+                                               "\u2588\u2591 block",
+                                               std::string(81, 'w')};
     EXPECT_EQ(lines, expected);
 }
 
 TEST(TextEdition, FileNamesAndAnchorsComeFromTheSectionNames) {
-    const std::pair<const char*, const char*> names[] = {
-        {"Editorial.", "editorial"}, {"Group Of The Month.", "group-of-the-month"}, {"Alltime Stats.", "alltime-stats"}};
+    const std::pair<const char*, const char*> names[] = {{"Editorial.", "editorial"},
+                                                         {"Group Of The Month.", "group-of-the-month"},
+                                                         {"Alltime Stats.", "alltime-stats"}};
     for (const auto& [name, slug] : names) {
         section_names[3] = name;
         EXPECT_EQ(section_slug(3), slug);
@@ -71,7 +77,9 @@ TEST(Editions, EveryByteTheSourcesCanHoldSurvivesTheRoundTrip) {
         // Decode the one character back.
         char32_t c = static_cast<uint8_t>(utf8[0]);
         if (utf8.size() == 2) c = ((c & 0x1F) << 6) | (static_cast<uint8_t>(utf8[1]) & 0x3F);
-        if (utf8.size() == 3) c = ((c & 0x0F) << 12) | ((static_cast<uint8_t>(utf8[1]) & 0x3F) << 6) | (static_cast<uint8_t>(utf8[2]) & 0x3F);
+        if (utf8.size() == 3)
+            c = ((c & 0x0F) << 12) | ((static_cast<uint8_t>(utf8[1]) & 0x3F) << 6) |
+                (static_cast<uint8_t>(utf8[2]) & 0x3F);
         EXPECT_EQ(cp437_from_unicode(c), code) << code;
     }
 }
@@ -96,20 +104,23 @@ TEST(HtmlEdition, EscapesTextAndDrawsTagsAsRulesAndBars) {
 }
 
 TEST(Editions, AFailedWriteLeavesNoFileBehind) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("edition-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("edition-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "taken");
     EXPECT_NE(write_file_atomically((dir / "taken").string(), "text"), "");  // a folder is in the way
     EXPECT_NE(write_file_atomically((dir / "missing" / "x.html").string(), "text"), "");
     EXPECT_EQ(write_file_atomically((dir / "ok.txt").string(), "text"), "");
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"ok.txt", "taken"}));
     std::filesystem::remove_all(dir);
 }
 
 TEST(Editions, AWriteThatFailsPartWayLeavesNoFileBehind) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("edition-full-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("edition-full-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     // A file-size limit makes the write fail after its first bytes, as a full disk would.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -11,17 +11,21 @@
 
 namespace {
 
-uint32_t pack(int32_t red, int32_t green, int32_t blue) {
-    return static_cast<uint32_t>(red << 16 | green << 8 | blue);
-}
+uint32_t pack(int32_t red, int32_t green, int32_t blue) { return static_cast<uint32_t>(red << 16 | green << 8 | blue); }
 
 TEST(ColourTable, NearWhiteStrokeInEveryVariant) {
     build_colour_tables();
     // Entry 7 of the reader palette is the main stroke (252, 254, 252).
     const uint32_t expected[11] = {0,
-                                   pack(252, 254, 252), pack(252, 178, 176), pack(176, 254, 176),
-                                   pack(176, 178, 252), pack(176, 178, 176), pack(252, 254, 176),
-                                   pack(252, 178, 252), pack(176, 254, 252), pack(252, 203, 126),
+                                   pack(252, 254, 252),
+                                   pack(252, 178, 176),
+                                   pack(176, 254, 176),
+                                   pack(176, 178, 252),
+                                   pack(176, 178, 176),
+                                   pack(252, 254, 176),
+                                   pack(252, 178, 252),
+                                   pack(176, 254, 252),
+                                   pack(252, 203, 126),
                                    pack(252, 254, 126)};
     for (int32_t v = 1; v <= 10; ++v) EXPECT_EQ(colour_table[7][v], expected[v]) << "variant " << v;
 }
@@ -48,8 +52,7 @@ TEST(ColourTable, ScaledComponentsRoundTheExactProductHalvesToEven) {
         {100, 100, 100, 7, pack(100, 70, 100), "purple scales green only"},
         {100, 100, 100, 8, pack(70, 100, 100), "cyan scales red only"},
     };
-    for (const scaling& c : cases)
-        EXPECT_EQ(colour_variant(c.red, c.green, c.blue, c.variant), c.expected) << c.why;
+    for (const scaling& c : cases) EXPECT_EQ(colour_variant(c.red, c.green, c.blue, c.variant), c.expected) << c.why;
 }
 
 TEST(ColourTable, EntryZeroIsBlackAndColumnZeroStaysEmpty) {

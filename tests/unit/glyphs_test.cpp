@@ -61,7 +61,7 @@ TEST_F(Glyphs, CellsAreOpaqueInTextColoursAndTransparentInPanelColours) {
     struct drawn {
         int32_t code, variant;
     };
-    const drawn cases[] = {{'A', 1}, {'g', 2}, {'W', 3}, {'@', 4}, {130, 5}, {201, 6}, {178, 7},
+    const drawn cases[] = {{'A', 1}, {'g', 2}, {'W', 3},  {'@', 4}, {130, 5}, {201, 6}, {178, 7},
                            {'Q', 8}, {'A', 9}, {'y', 10}, {' ', 1}, {' ', 9}, {255, 4}, {255, 10}};
     for (const drawn& d : cases) {
         SetUp();
@@ -88,7 +88,10 @@ TEST_F(Glyphs, TextAdvancesNinePixelsAndControlCodesLeaveAGap) {
         int32_t variant;
     };
     const line cases[] = {{"AB", 1},
-                          {std::string("A\x01" "B", 3), 10},
+                          {std::string("A\x01"
+                                       "B",
+                                       3),
+                           10},
                           {std::string("\0Z", 2), 5},
                           {std::string("x\x1f\x1fy", 4), 7},
                           {"\xff\xb2\xc9", 8},
@@ -125,7 +128,8 @@ TEST_F(Glyphs, ClipBoundsCutCellsPixelByPixel) {
             draw_glyph(200, 100, column_of('#'), c.x_min, c.x_max, c.y_min, c.y_max, variant);
             expect_cell('#', 200, 100, variant, c);
             EXPECT_EQ(differences(), std::vector<std::string>{})
-                << "clip " << c.x_min << ".." << c.x_max << ", " << c.y_min << ".." << c.y_max << " variant " << variant;
+                << "clip " << c.x_min << ".." << c.x_max << ", " << c.y_min << ".." << c.y_max << " variant "
+                << variant;
         }
     }
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "program/lifecycle.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
 #include "intro_fixture.h"
+#include "program/lifecycle.h"
 #include "scripted_platform.h"
 
 using namespace intro_fixture;
@@ -29,7 +29,9 @@ void start_intro() {
 }
 
 // Pixel (x, y) of a captured frame.
-uint32_t captured(size_t frame, int32_t x, int32_t y) { return captured_frames[frame][static_cast<size_t>(y * 800 + x)]; }
+uint32_t captured(size_t frame, int32_t x, int32_t y) {
+    return captured_frames[frame][static_cast<size_t>(y * 800 + x)];
+}
 
 // How many of the logo's coloured pixels (half 0 or 65) a captured frame shows where it should.
 int32_t logo_pixels_shown(size_t frame, int32_t half, int32_t* coloured) {
@@ -60,9 +62,9 @@ TEST(IntroLoop, StartUpPreparesTheLogoTheFontAndTheNormalTexts) {
 TEST(IntroLoop, SwingingBarsLieInFrontOfTheLogoOnlyWhileTheWaveRises) {
     struct depth_case {
         const char* name;
-        double clock;        // at the first frame
-        double step;         // per frame
-        int32_t frame;       // the frame looked at
+        double clock;   // at the first frame
+        double step;    // per frame
+        int32_t frame;  // the frame looked at
         bool in_front;
     };
     // At clock 0 the wave is at 130: above the 70 it starts from, then standing still.
@@ -104,8 +106,8 @@ TEST(IntroLoop, SwingingBarsLieInFrontOfTheLogoOnlyWhileTheWaveRises) {
 TEST(IntroLoop, TheChordSwitchesLogoAndTextsOnceAndRestartsTheScroller) {
     clock_step = 0.0;  // the bars stand still, behind the logo, after the first frame
     script.assign(420, scripted_input{});
-    for (size_t f = 301; f <= 305; ++f) script[f] = chord();   // held for five frames
-    for (size_t f = 400; f <= 402; ++f) script[f] = chord();   // and pressed again later
+    for (size_t f = 301; f <= 305; ++f) script[f] = chord();  // held for five frames
+    for (size_t f = 400; f <= 402; ++f) script[f] = chord();  // and pressed again later
     frames_to_capture = {301, 302};
     start_intro();
     for (int32_t f = 1; f <= 300; ++f) run_intro_frame();

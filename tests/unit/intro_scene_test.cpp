@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "program/lifecycle.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
 #include "intro_fixture.h"
+#include "program/lifecycle.h"
 
 using namespace intro_fixture;
 
@@ -20,7 +20,8 @@ namespace {
 void expect_bands(const std::vector<band>& bands, int32_t from, int32_t to, const std::string& name) {
     for (int32_t y = from; y <= to; ++y) {
         const uint32_t expected = band_colour(bands, y);
-        for (const int32_t x : {50, 400, 749}) EXPECT_EQ(pixel(x, y), expected) << name << ", row " << y << ", column " << x;
+        for (const int32_t x : {50, 400, 749})
+            EXPECT_EQ(pixel(x, y), expected) << name << ", row " << y << ", column " << x;
         EXPECT_EQ(pixel(49, y), untouched) << name << ", row " << y;
         EXPECT_EQ(pixel(750, y), untouched) << name << ", row " << y;
     }
@@ -99,7 +100,8 @@ TEST(IntroScene, SwingingBarsCoverTheLogoAndLineOneOnlyWhileRising) {
                     expected = 0xffffff;
                     ++line_shown;
                 }
-                ASSERT_EQ(pixel(x, y), expected) << (rising ? "rising" : "falling") << ", row " << y << ", column " << x;
+                ASSERT_EQ(pixel(x, y), expected)
+                    << (rising ? "rising" : "falling") << ", row " << y << ", column " << x;
             }
         }
         if (!rising) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "program/lifecycle.h"
 #include "intro/intro_text.h"
 #include "intro_fixture.h"
+#include "program/lifecycle.h"
 #include "scripted_platform.h"
 
 using namespace intro_fixture;
@@ -67,7 +67,8 @@ TEST(IntroScroller, CellsStraddlingTheWindowEdgesAreCutAtColumns51And749) {
         intro_scroll_shift = c.shift;
         fill_frame();
         draw_intro_scroller();
-        for (int32_t y = 482; y < 498; ++y) EXPECT_EQ(written_columns(y), span(c.first, c.last)) << c.name << ", row " << y;
+        for (int32_t y = 482; y < 498; ++y)
+            EXPECT_EQ(written_columns(y), span(c.first, c.last)) << c.name << ", row " << y;
     }
 }
 
@@ -78,14 +79,15 @@ TEST(IntroScroller, OnlyTheScrollerRowIsCut) {
         int32_t first, last;
     };
     const glyph_case cases[] = {
-        {40, 482, 51, 55}, {740, 482, 740, 749}, {40, 481, 40, 55},  {740, 481, 740, 755},
-        {40, 483, 40, 55}, {740, 483, 740, 755}, {0, 185, 0, 15},    {784, 524, 784, 799},
+        {40, 482, 51, 55}, {740, 482, 740, 749}, {40, 481, 40, 55}, {740, 481, 740, 755},
+        {40, 483, 40, 55}, {740, 483, 740, 755}, {0, 185, 0, 15},   {784, 524, 784, 799},
     };
     for (const glyph_case& c : cases) {
         fill_frame();
         draw_intro_glyph(c.x, c.y, 'A', 0xffffff);
         for (int32_t y = c.y; y < c.y + 16; ++y) {
-            EXPECT_EQ(written_columns(y), span(c.first, c.last)) << "glyph at (" << c.x << ", " << c.y << "), row " << y;
+            EXPECT_EQ(written_columns(y), span(c.first, c.last))
+                << "glyph at (" << c.x << ", " << c.y << "), row " << y;
         }
         EXPECT_EQ(written_rows().size(), 16u) << "glyph at (" << c.x << ", " << c.y << ")";
     }
@@ -125,7 +127,7 @@ TEST(IntroScroller, EveryCellReadsTheClockAsItIsDrawn) {
     fill_frame();
     draw_intro_scroller();
     for (int32_t k = 5; k <= 47; k += 7) {  // cells wholly inside the window, columns 64..736
-        const double t = 2.0 + 0.25 * k;  // cell k is the (k + 1)th read
+        const double t = 2.0 + 0.25 * k;    // cell k is the (k + 1)th read
         const auto level = static_cast<uint32_t>(
             std::lrint(60.0 * std::sin((85.0 * t + k) / 9.0) + 60.0 * std::sin((95.0 * t + k) / 5.0) + 120.0));
         EXPECT_EQ(pixel(-16 + 16 * k, 482), level * 0x010101u) << "cell " << k;

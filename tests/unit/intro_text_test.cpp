@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "program/lifecycle.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
+#include "program/lifecycle.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ TEST(IntroAssets, PreparedFontAndLogoHoldTheirPalettesAndLayout) {
                 ink_in_spacing += on && j < 2;
             }
         }
-        EXPECT_EQ(ink == 0, code == 32 || code == 94 || code == 95) << "code " << code << " has " << ink << " ink pixels";
+        EXPECT_EQ(ink == 0, code == 32 || code == 94 || code == 95)
+            << "code " << code << " has " << ink << " ink pixels";
         EXPECT_EQ(ink_in_spacing, 0) << "code " << code;
     }
     // Each half of the logo is drawn, in the logo's four colours only, and the two differ.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "program/lifecycle.h"
-#include "music/tunes.h"
 #include "menu_fixture.h"
+#include "music/tunes.h"
+#include "program/lifecycle.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "program/lifecycle.h"
-#include "music/tunes.h"
 #include "menu_fixture.h"
+#include "music/tunes.h"
+#include "program/lifecycle.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ TEST(MenuPointer, DragMarkerIsTheSmallestPair) {
     const std::string row_5 = ".....#oooo#.....";
     for (int32_t col = 0; col < 16; ++col) {
         EXPECT_EQ(at(300 + col, 203), row_3[col] == '#' ? 0x111144u : untouched) << col;
-        EXPECT_EQ(at(300 + col, 205), row_5[col] == '#' ? 0x111144u : row_5[col] == 'o' ? 0x8888eeu : untouched)
-            << col;
+        EXPECT_EQ(at(300 + col, 205), row_5[col] == '#' ? 0x111144u : row_5[col] == 'o' ? 0x8888eeu : untouched) << col;
     }
     EXPECT_EQ(at(303, 206), untouched);
     EXPECT_EQ(at(304, 206), 0x111144u);

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "program/lifecycle.h"
 #include "menu_fixture.h"
+#include "program/lifecycle.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ struct drag_case {
 };
 
 TEST(MenuDrag, DraggingInsideThePageMovesALineForEvery50Pixels) {
-    const drag_case cases[] = {{0, 0},   {25, 0},   {26, 1},   {74, 1},   {75, 2},  {125, 2},
+    const drag_case cases[] = {{0, 0},   {25, 0},   {26, 1},   {74, 1},   {75, 2},   {125, 2},
                                {-25, 0}, {-26, -1}, {-74, -1}, {-75, -2}, {-125, -2}};
     for (const drag_case& c : cases) {
         menu_fixture::set_up_menu();
@@ -174,7 +174,7 @@ TEST(MenuThumb, ZoneIsStrictAndNeedsALongIdlePage) {
         int32_t x, y, end_line, phase;
         bool lit;
     };
-    const zone_case cases[] = {{766, 127, 133, 0, true},  {777, 541, 133, 0, true}, {765, 300, 133, 0, false},
+    const zone_case cases[] = {{766, 127, 133, 0, true},  {777, 541, 133, 0, true},  {765, 300, 133, 0, false},
                                {778, 300, 133, 0, false}, {770, 126, 133, 0, false}, {770, 542, 133, 0, false},
                                {770, 300, 33, 0, false},  {770, 300, 133, 2, false}};
     for (const zone_case& c : cases) {

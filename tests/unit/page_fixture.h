@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/colours.h"
 #include "frame_probe.h"
+#include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
 #include "gfx/screen_layout.h"
 #include "reader/content.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "controls/menu.h"
-#include "program/lifecycle.h"
 #include "platform/platform.h"
+#include "program/lifecycle.h"
 #include "reader/page.h"
 #include "scripted_platform.h"
 
@@ -41,7 +41,9 @@ const std::vector<uint32_t>& captured(int32_t reader_frame) {
     return none;
 }
 
-uint32_t pixel(const std::vector<uint32_t>& frame, int32_t x, int32_t y) { return frame[static_cast<size_t>(y * 800 + x)]; }
+uint32_t pixel(const std::vector<uint32_t>& frame, int32_t x, int32_t y) {
+    return frame[static_cast<size_t>(y * 800 + x)];
+}
 
 // Whether frame b shows frame a's page box moved down by shift rows. The edge rows 169 and
 // 555 take text but no rules or bars, so they are left out.

@@ -20,8 +20,8 @@ namespace reader_fixture {
 inline void start_reader(const std::vector<std::vector<std::string>>& lines) {
     start_up_before_window();
     for (int32_t s = 1; s <= section_count; ++s) {
-        std::vector<std::string> text = static_cast<size_t>(s) <= lines.size() ? lines[static_cast<size_t>(s) - 1]
-                                                                                : std::vector<std::string>{};
+        std::vector<std::string> text =
+            static_cast<size_t>(s) <= lines.size() ? lines[static_cast<size_t>(s) - 1] : std::vector<std::string>{};
         if (text.empty()) text.push_back(" section " + std::to_string(s));
         text.push_back("<END>");
         page_fixture::set_section(s, text);

@@ -18,7 +18,7 @@ constexpr int32_t vk_f11 = vk_f1 + 10;
 
 struct page_key_case {
     const char* name;
-    int32_t end_line;             // of section 1
+    int32_t end_line;  // of section 1
     int32_t top_before;
     std::set<int32_t> keys;
     int32_t top_after, offset_after;
@@ -87,21 +87,23 @@ TEST(ReaderKeys, TabWaitsForARunningTransition) {
 TEST(ReaderKeys, FunctionKeysChooseTunesAndMSwitchesTheSoundAsTheButtonsDo) {
     start_reader({});
     reading_font::lay();  // the panel's lines can be read back out of the frame
-    const auto panel_line = [] { return reading_font::read_line(status_panel.x, panel_title_row, panel_value_variant, 27); };
-    press({vk_f5 + 2});                          // tune 3
+    const auto panel_line = [] {
+        return reading_font::read_line(status_panel.x, panel_title_row, panel_value_variant, 27);
+    };
+    press({vk_f5 + 2});  // tune 3
     EXPECT_EQ(panel_line(), tune_title[3]);
-    press({vk_f5 + 2});                          // the tune already chosen: nothing
-    press({'M'});                                // off
+    press({vk_f5 + 2});  // the tune already chosen: nothing
+    press({'M'});        // off
     EXPECT_EQ(panel_line(), "Sound is switched off.");
-    press({vk_f5 + 2});                          // still nothing, also while the sound is off
-    press({'M'});                                // on: tune 3 from its start
-    press({'M'});                                // off
-    press({vk_f5 + 1});                          // another tune switches the sound on with it
+    press({vk_f5 + 2});  // still nothing, also while the sound is off
+    press({'M'});        // on: tune 3 from its start
+    press({'M'});        // off
+    press({vk_f5 + 1});  // another tune switches the sound on with it
     EXPECT_EQ(panel_line(), tune_title[2]);
     const std::string tune2 = "xm_play 1 " + std::to_string(tune_module_size[2]) + " 1";
     const std::string tune3 = "xm_play 1 " + std::to_string(tune_module_size[3]) + " 1";
-    const std::vector<std::string> expected = {"xm_play 0 0 0", tune3, "xm_play 0 0 0", "xm_play 0 0 0", tune3,
-                                               "xm_play 0 0 0", "xm_play 0 0 0", tune2};
+    const std::vector<std::string> expected = {"xm_play 0 0 0", tune3,           "xm_play 0 0 0", "xm_play 0 0 0",
+                                               tune3,           "xm_play 0 0 0", "xm_play 0 0 0", tune2};
     EXPECT_EQ(calls_starting_with("xm_play"), expected);
     EXPECT_EQ(current_tune, 2);
     EXPECT_EQ(sound_off, 0);

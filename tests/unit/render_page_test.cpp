@@ -6,9 +6,9 @@
 #include <cmath>
 #include <map>
 
-#include "program/lifecycle.h"
 #include "gfx/glyphs.h"
 #include "page_fixture.h"
+#include "program/lifecycle.h"
 
 using namespace page_fixture;
 
@@ -61,8 +61,8 @@ namespace {
 
 struct edge_case {
     const char* name;
-    bool rules;       // a page of "<H1>" lines, else of 80-cell text lines
-    int32_t offset;   // with top_line 1
+    bool rules;      // a page of "<H1>" lines, else of 80-cell text lines
+    int32_t offset;  // with top_line 1
     int32_t row;
     bool drawn;
 };
@@ -95,8 +95,8 @@ TEST_F(RenderPage, EdgeRowsTakeTextButNotRules) {
 
 TEST_F(RenderPage, BarsStraddlingTheBoxEdgesKeepOnlyTheirInsideRows) {
     std::vector<std::string> lines(39, "");
-    lines[0] = "<H7>";    // top row 165: bar rows 168..174
-    lines[32] = "<H7>";   // top row 549: bar rows 552..558
+    lines[0] = "<H7>";   // top row 165: bar rows 168..174
+    lines[32] = "<H7>";  // top row 549: bar rows 552..558
     lines.push_back("<END>");
     show(lines, 1, 8);
     const std::map<int32_t, uint32_t> red = {{170, 150}, {171, 200}, {172, 150}, {173, 100},
@@ -118,8 +118,8 @@ namespace {
 // The pixel a heading draws in run column k (x = 25 + k) of row offset r from its line's top.
 struct heading_case {
     const char* tag;
-    uint32_t unit;     // channels in use, one step of intensity
-    bool bar;          // seven rows, else the fading or solid rule in row 6
+    uint32_t unit;  // channels in use, one step of intensity
+    bool bar;       // seven rows, else the fading or solid rule in row 6
     bool fading;
 };
 
@@ -129,9 +129,9 @@ uint32_t fade(int32_t k) { return static_cast<uint32_t>(std::min(k + 1, 250) - s
 
 TEST_F(RenderPage, HeadingTagsDrawTheirRulesAndBars) {
     const std::vector<heading_case> cases = {
-        {"<H1>", 0x010101, false, false}, {"<H2>", 0x010101, false, true}, {"<H3>", 0x010000, false, true},
-        {"<H4>", 0x000100, false, true},  {"<H5>", 0x000001, false, true}, {"<H7>", 0x010000, true, false},
-        {"<H8>", 0x000100, true, false},  {"<H9>", 0x000001, true, false}, {"<H10>", 0x010100, true, false},
+        {"<H1>", 0x010101, false, false}, {"<H2>", 0x010101, false, true},  {"<H3>", 0x010000, false, true},
+        {"<H4>", 0x000100, false, true},  {"<H5>", 0x000001, false, true},  {"<H7>", 0x010000, true, false},
+        {"<H8>", 0x000100, true, false},  {"<H9>", 0x000001, true, false},  {"<H10>", 0x010100, true, false},
         {"<H11>", 0x010001, true, false}, {"<H12>", 0x000101, true, false}, {"<H13>", 0x010101, true, false},
     };
     const int32_t bar_levels[7] = {50, 100, 150, 200, 150, 100, 50};
@@ -180,8 +180,8 @@ TEST_F(RenderPage, RainbowRuleFollowsRulePhase) {
 }
 
 TEST_F(RenderPage, LinesThatOnlyLookLikeTagsAreText) {
-    const std::vector<std::string> texts = {"<H1> ", " <H1>", "<h1>", "<H0>", "<H14>", "<H01>", "<H1",
-                                            "<HA>",  "<H1X>", "<H6 >", "<", "<END",  "<H10 "};
+    const std::vector<std::string> texts = {"<H1> ", " <H1>", "<h1>",  "<H0>", "<H14>", "<H01>", "<H1",
+                                            "<HA>",  "<H1X>", "<H6 >", "<",    "<END",  "<H10 "};
     for (const std::string& text : texts) {
         show({"", text, "", "<END>"}, 1, 1);
         const int32_t right = 29 + 9 * static_cast<int32_t>(text.size()) - 1;
@@ -204,12 +204,12 @@ TEST_F(RenderPage, EightyTwoCharacterLineIsCutAtTheBoxEdge) {
 TEST_F(RenderPage, NothingFromTheEndTagOnIsDrawn) {
     struct end_case {
         const char* name;
-        int32_t end_line;    // where "<END>" goes, 0 for none
-        int32_t last_row;    // last row that may be written, with top_line and offset 0
+        int32_t end_line;  // where "<END>" goes, 0 for none
+        int32_t last_row;  // last row that may be written, with top_line and offset 0
     };
     const std::vector<end_case> cases = {
-        {"no end tag", 0, 0},           // page_end_line 1: only the empty line 0 is visited
-        {"end at line 5", 5, 216},      // line 4 at rows 205..216
+        {"no end tag", 0, 0},       // page_end_line 1: only the empty line 0 is visited
+        {"end at line 5", 5, 216},  // line 4 at rows 205..216
     };
     for (const end_case& c : cases) {
         std::vector<std::string> lines = text_page(45, "");

@@ -90,7 +90,7 @@ TEST_F(ScrollKeys, UpAndDownTogetherCancelExceptAtTheEnds) {
         const char* name;
         position start;
         position after;
-        int32_t shift;   // rows the picture moves down
+        int32_t shift;  // rows the picture moves down
     };
     const std::vector<both_case> cases = {
         {"middle", {5, 0}, {5, 0}, 0},
@@ -127,7 +127,7 @@ struct speed_case {
     const char* name;
     int32_t start;
     std::vector<scripted_input> frames;
-    std::vector<int32_t> speeds;   // after each frame
+    std::vector<int32_t> speeds;  // after each frame
 };
 
 const scripted_input none{};
@@ -177,13 +177,12 @@ TEST(ScrollThumb, SitsWhereTheRatioPutsItAndOnlyOnLongPages) {
     struct thumb_case {
         int32_t end_line;
         int32_t top;
-        int32_t y;   // top row of the thumb, -1 for none
+        int32_t y;  // top row of the thumb, -1 for none
     };
     const std::vector<thumb_case> cases = {
-        {34, 0, 126}, {34, 1, 520},    // one step of 394 rows
-        {41, 2, 224},                  // 98.5 rounds to the even 98
-        {41, 8, 520}, {133, 100, 520}, {133, 50, 323},
-        {33, 0, -1}, {1, 0, -1},
+        {34, 0, 126}, {34, 1, 520},  // one step of 394 rows
+        {41, 2, 224},                // 98.5 rounds to the even 98
+        {41, 8, 520}, {133, 100, 520}, {133, 50, 323}, {33, 0, -1}, {1, 0, -1},
     };
     for (const thumb_case& c : cases) {
         page_end_line = c.end_line;

@@ -41,8 +41,8 @@ TEST(Search, EnterAndF3GoThroughTheMatchesInReadingOrderAndWrapRound) {
         int32_t section, line;
         const char* status;
     } steps[] = {
-        {{vk_return}, 2, 3, "1 of 3"},  {{vk_f3}, 5, 40, "2 of 3"},          {{vk_f3}, 13, 2, "3 of 3"},
-        {{vk_f3}, 2, 3, "1 of 3"},      {{vk_shift, vk_f3}, 13, 2, "3 of 3"}, {{vk_shift, vk_f3}, 5, 40, "2 of 3"},
+        {{vk_return}, 2, 3, "1 of 3"}, {{vk_f3}, 5, 40, "2 of 3"},           {{vk_f3}, 13, 2, "3 of 3"},
+        {{vk_f3}, 2, 3, "1 of 3"},     {{vk_shift, vk_f3}, 13, 2, "3 of 3"}, {{vk_shift, vk_f3}, 5, 40, "2 of 3"},
     };
     for (const auto& step : steps) {
         press(step.keys);

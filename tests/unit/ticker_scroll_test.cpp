@@ -49,7 +49,10 @@ TEST(TickerText, BraceGroupsAreHiddenAndOnlyWholeCodesChangeTheColour) {
         {"code inside braces", "{{P}}X", 1, "{___}X", "1...77", 7},
         {"group restarts a countdown", "{{}}X", 6, "____X", "....6", 6},
         {"unknown group, trailing brace drawn", "{A}{", 6, "___{", "...6", 6},
-        {"control codes as spaces", std::string("A\x01\x1f" "B"), 8, "A  B", "8888", 8},
+        {"control codes as spaces",
+         std::string("A\x01\x1f"
+                     "B"),
+         8, "A  B", "8888", 8},
     };
     for (const window_case& c : cases) {
         reading_font::lay();

@@ -11,8 +11,8 @@
 #include "assets/tune3_xm.h"
 #include "assets/tune4_xm.h"
 #include "controls/menu.h"
-#include "program/lifecycle.h"
 #include "music/tunes.h"
+#include "program/lifecycle.h"
 #include "scripted_platform.h"
 
 namespace {
@@ -88,8 +88,8 @@ TEST(TuneTable, SoundOffThenOnStartsTheSelectedTuneAgainFromTheTop) {
     click_frame(mute_button, 1);
     EXPECT_EQ(current_tune, 3);
     EXPECT_EQ(sound_off, 0);
-    const std::vector<std::string> expected = {"xm_play 0 0 0", started(3),                   // tune 3 chosen
-                                               "xm_play 0 0 0",                               // sound off
-                                               "xm_play 0 0 0", started(3)};                  // sound on
+    const std::vector<std::string> expected = {"xm_play 0 0 0", started(3),   // tune 3 chosen
+                                               "xm_play 0 0 0",               // sound off
+                                               "xm_play 0 0 0", started(3)};  // sound on
     EXPECT_EQ(calls_starting_with("xm_play"), expected);
 }

@@ -8,9 +8,7 @@
 
 rgb canvas[canvas_width * canvas_height];  // painted by the elements in layout order, then written out
 
-static int32_t clamp_component(double value) {
-    return static_cast<int32_t>(std::lrint(std::clamp(value, 0.0, 255.0)));
-}
+static int32_t clamp_component(double value) { return static_cast<int32_t>(std::lrint(std::clamp(value, 0.0, 255.0))); }
 
 rgb mix(rgb from, rgb to, double t) {
     return {clamp_component(from.red + (to.red - from.red) * t),
@@ -116,8 +114,7 @@ void fill_triangle(double ax, double ay, double bx, double by, double cx, double
                  static_cast<int32_t>(std::ceil(std::max({ay, by, cy}))), colour, within);
 }
 
-void ring_arc(double cx, double cy, double radius, double width, double from_angle, double to_angle,
-              rgb colour) {
+void ring_arc(double cx, double cy, double radius, double width, double from_angle, double to_angle, rgb colour) {
     const auto on_ring = [&](double px, double py) {
         const double distance = std::hypot(px - cx, py - cy);
         const double angle = std::atan2(py - cy, px - cx);
@@ -125,16 +122,17 @@ void ring_arc(double cx, double cy, double radius, double width, double from_ang
     };
     const double reach = radius + width;
     cover_pixels(static_cast<int32_t>(std::floor(cx - reach)), static_cast<int32_t>(std::floor(cy - reach)),
-                 static_cast<int32_t>(std::ceil(cx + reach)), static_cast<int32_t>(std::ceil(cy + reach)),
-                 colour, on_ring);
+                 static_cast<int32_t>(std::ceil(cx + reach)), static_cast<int32_t>(std::ceil(cy + reach)), colour,
+                 on_ring);
 }
 
 std::vector<uint8_t> canvas_bitmap() {
     bmp_picture picture{canvas_width, canvas_height, {}, {}};
     picture.pixels.reserve(canvas_width * canvas_height * 3);
     for (const rgb& colour : canvas) {
-        picture.pixels.insert(picture.pixels.end(), {static_cast<uint8_t>(colour.red), static_cast<uint8_t>(colour.green),
-                                                     static_cast<uint8_t>(colour.blue)});
+        picture.pixels.insert(
+            picture.pixels.end(),
+            {static_cast<uint8_t>(colour.red), static_cast<uint8_t>(colour.green), static_cast<uint8_t>(colour.blue)});
     }
     return bmp_file(picture);
 }

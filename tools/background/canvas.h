@@ -15,9 +15,9 @@ struct rgb {
 
 extern rgb canvas[canvas_width * canvas_height];  // the picture being painted, row 0 at the top
 
-rgb mix(rgb from, rgb to, double t);                      // t 0 gives from, 1 gives to
+rgb mix(rgb from, rgb to, double t);  // t 0 gives from, 1 gives to
 rgb pixel_at(int32_t x, int32_t y);
-void put_pixel(int32_t x, int32_t y, rgb colour);         // outside the picture: ignored
+void put_pixel(int32_t x, int32_t y, rgb colour);  // outside the picture: ignored
 void blend_pixel(int32_t x, int32_t y, rgb colour, double alpha);
 
 // Rectangles name their first and last column and row, both included.
@@ -33,8 +33,7 @@ void sunken_edge(int32_t x0, int32_t y0, int32_t x1, int32_t y1, rgb light, rgb 
 // Antialiased shapes, coordinates in pixel centres.
 void thick_line(double x0, double y0, double x1, double y1, double width, rgb colour);
 void fill_triangle(double ax, double ay, double bx, double by, double cx, double cy, rgb colour);
-void ring_arc(double cx, double cy, double radius, double width, double from_angle, double to_angle,
-              rgb colour);
+void ring_arc(double cx, double cy, double radius, double width, double from_angle, double to_angle, rgb colour);
 
 // The picture as the bytes of a 24-bit bitmap file, 1,440,054 of them.
 std::vector<uint8_t> canvas_bitmap();

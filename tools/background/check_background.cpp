@@ -59,15 +59,15 @@ static void check(const std::string& path, const std::vector<uint8_t>& bytes) {
         char shown[32];
         if (std::isprint(bytes[0]) && std::isprint(bytes[1]))
             std::snprintf(shown, sizeof shown, "\"%c%c\"", bytes[0], bytes[1]);
-        else
-            std::snprintf(shown, sizeof shown, "0x%02x 0x%02x", bytes[0], bytes[1]);
+        else std::snprintf(shown, sizeof shown, "0x%02x 0x%02x", bytes[0], bytes[1]);
         report_fault(path, 1, std::string("signature is ") + shown + ", expected \"BM\"");
     }
     for (const header_field& field : header_fields) {
         const uint32_t value = little_endian_at(bytes, static_cast<size_t>(field.offset), field.size);
         if (value != field.expected)
-            report_fault(path, 1, std::string(field.name) + " is " + std::to_string(value) + ", expected " +
-                                      std::to_string(field.expected));
+            report_fault(path, 1,
+                         std::string(field.name) + " is " + std::to_string(value) + ", expected " +
+                             std::to_string(field.expected));
     }
     if (bytes.size() != expected_length) report_fault(path, 1, length_fault);
 }
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     } else {
         check(path, bytes);
     }
-    if (fault_count() == 0 && !write_file(argv[2], std::string("checked\n"))) report_fault(argv[2], 1, "cannot write the stamp");
+    if (fault_count() == 0 && !write_file(argv[2], std::string("checked\n")))
+        report_fault(argv[2], 1, "cannot write the stamp");
     return finish_run();
 }

@@ -10,12 +10,12 @@
 std::map<std::string, rgb> layout_colours;  // set by the layout's colour lines, read by every element
 
 const char* const element_colour_names[] = {
-    "backdrop_top", "backdrop_bottom", "backdrop_glint", "plate_rim",    "plate_light",  "plate_top",
-    "plate_bottom", "plate_dark",      "button_rim",     "button_light", "button_top",   "button_bottom",
-    "button_dark",  "label",           "label_shadow",   "badge_top",    "badge_bottom", "badge_label",
-    "alert_top",    "alert_bottom",    "icon",           "well_light",   "well_dark",    "trough_top",
-    "trough_bottom", "trough_groove",  "chrome_top",     "chrome_high",  "chrome_low",   "chrome_bottom",
-    "logo_rim",     "bar_low",         "bar_high",     "gold_top",     "gold_high",    "gold_low",
+    "backdrop_top",  "backdrop_bottom", "backdrop_glint", "plate_rim",    "plate_light",  "plate_top",
+    "plate_bottom",  "plate_dark",      "button_rim",     "button_light", "button_top",   "button_bottom",
+    "button_dark",   "label",           "label_shadow",   "badge_top",    "badge_bottom", "badge_label",
+    "alert_top",     "alert_bottom",    "icon",           "well_light",   "well_dark",    "trough_top",
+    "trough_bottom", "trough_groove",   "chrome_top",     "chrome_high",  "chrome_low",   "chrome_bottom",
+    "logo_rim",      "bar_low",         "bar_high",       "gold_top",     "gold_high",    "gold_low",
     "gold_bottom",
 };
 const int32_t element_colour_count = sizeof element_colour_names / sizeof element_colour_names[0];
@@ -126,7 +126,8 @@ static void paint_speaker(double cx, double cy, rgb ink) {
 
 void paint_icon_button(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& icon) {
     const bool alert = icon == "cross" || icon == "speaker";
-    paint_button_face(x, y, w, h, named(alert ? "alert_top" : "button_top"), named(alert ? "alert_bottom" : "button_bottom"));
+    paint_button_face(x, y, w, h, named(alert ? "alert_top" : "button_top"),
+                      named(alert ? "alert_bottom" : "button_bottom"));
     const double cx = x + w / 2.0;
     const double cy = y + h / 2.0;
     const rgb ink = named("icon");
@@ -199,9 +200,11 @@ void paint_logo(int32_t x, int32_t y, bool gold, const std::string& text) {
     const double horizon = 0.52;
     for (int32_t r = 0; r < rows; ++r) {
         const double t = static_cast<double>(r) / (rows - 1);
-        const rgb colour = t < horizon ? mix(named(gold ? "gold_top" : "chrome_top"), named(gold ? "gold_high" : "chrome_high"), t / horizon)
-                                       : mix(named(gold ? "gold_low" : "chrome_low"), named(gold ? "gold_bottom" : "chrome_bottom"),
-                                             (t - horizon) / (1 - horizon));
+        const rgb colour =
+            t < horizon
+                ? mix(named(gold ? "gold_top" : "chrome_top"), named(gold ? "gold_high" : "chrome_high"), t / horizon)
+                : mix(named(gold ? "gold_low" : "chrome_low"), named(gold ? "gold_bottom" : "chrome_bottom"),
+                      (t - horizon) / (1 - horizon));
         for (int32_t c = 0; c < cols; ++c) {
             if (!ink(c, r)) continue;
             // Strokes catch a highlight on their upper-left edge.
@@ -211,6 +214,4 @@ void paint_logo(int32_t x, int32_t y, bool gold, const std::string& text) {
     }
 }
 
-void paint_text(int32_t x, int32_t y, rgb colour, const std::string& text) {
-    paint_shadowed_label(x, y, text, colour);
-}
+void paint_text(int32_t x, int32_t y, rgb colour, const std::string& text) { paint_shadowed_label(x, y, text, colour); }

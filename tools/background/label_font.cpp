@@ -13,7 +13,9 @@ struct label_glyph {
 static label_glyph glyphs[256];  // indexed by character code
 
 // A row of a glyph holds only ink '#' and background '.'.
-static bool is_row(const std::string& line) { return !line.empty() && line.find_first_not_of(".#") == std::string::npos; }
+static bool is_row(const std::string& line) {
+    return !line.empty() && line.find_first_not_of(".#") == std::string::npos;
+}
 
 bool load_label_font(const std::string& path) {
     std::vector<std::string> lines;
@@ -22,8 +24,8 @@ bool load_label_font(const std::string& path) {
         return false;
     }
     const int32_t faults_before = fault_count();
-    int32_t current = -1;    // character whose rows are being read
-    bool skipping = false;   // passing over the rows under a refused heading
+    int32_t current = -1;   // character whose rows are being read
+    bool skipping = false;  // passing over the rows under a refused heading
     int32_t header_line = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -51,8 +53,9 @@ bool load_label_font(const std::string& path) {
         if (!is_row(line)) {
             report_fault(path, number, "a glyph row holds only '.' and '#'");
         } else if (!glyph.rows.empty() && line.size() != glyph.rows[0].size()) {
-            report_fault(path, number, "row is " + std::to_string(line.size()) + " wide, the glyph's first row " +
-                                           std::to_string(glyph.rows[0].size()));
+            report_fault(path, number,
+                         "row is " + std::to_string(line.size()) + " wide, the glyph's first row " +
+                             std::to_string(glyph.rows[0].size()));
         }
         glyph.rows.push_back(line);  // a faulty row still counts, so the rows after it stay in place
         if (static_cast<int32_t>(glyph.rows.size()) == label_rows) {
@@ -86,7 +89,8 @@ static std::vector<std::vector<uint8_t>> plain_mask(const std::string& text, int
         for (int32_t r = 0; r < label_rows; ++r)
             for (int32_t k = 0; k < glyph.width; ++k)
                 if (glyph.rows[static_cast<size_t>(r)][static_cast<size_t>(k)] == '#')
-                    for (int32_t s = 0; s <= bold; ++s) mask[static_cast<size_t>(r)][static_cast<size_t>(x + k + s)] = 1;
+                    for (int32_t s = 0; s <= bold; ++s)
+                        mask[static_cast<size_t>(r)][static_cast<size_t>(x + k + s)] = 1;
         x += glyph.width + 1 + bold;
     }
     return mask;
@@ -100,7 +104,8 @@ static std::vector<std::vector<uint8_t>> scale_three(const std::vector<std::vect
     const auto at = [&](int32_t x, int32_t y) -> uint8_t {
         return x < 0 || y < 0 || x >= w || y >= h ? 0 : in[static_cast<size_t>(y)][static_cast<size_t>(x)];
     };
-    std::vector<std::vector<uint8_t>> out(static_cast<size_t>(h * 3), std::vector<uint8_t>(static_cast<size_t>(w * 3), 0));
+    std::vector<std::vector<uint8_t>> out(static_cast<size_t>(h * 3),
+                                          std::vector<uint8_t>(static_cast<size_t>(w * 3), 0));
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
             const uint8_t a = at(x - 1, y - 1), b = at(x, y - 1), c = at(x + 1, y - 1);

@@ -6,8 +6,8 @@
 
 #include "tools/background/canvas.h"
 
-constexpr int32_t label_rows = 9;          // rows of every glyph; the last two hold descenders
-constexpr int32_t label_cap_height = 7;    // rows from the top of a capital to the baseline
+constexpr int32_t label_rows = 9;        // rows of every glyph; the last two hold descenders
+constexpr int32_t label_cap_height = 7;  // rows from the top of a capital to the baseline
 
 // Reads the font, reporting every fault; false when there was any.
 bool load_label_font(const std::string& path);

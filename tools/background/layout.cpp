@@ -51,7 +51,8 @@ static int32_t number_word(const std::string& word, int32_t low, int32_t high, c
     if (!is_number(word)) layout_fault(std::string(what) + " '" + word + "' is not a number");
     const long value = std::strtol(word.c_str(), nullptr, 10);
     if (value < low || value > high)
-        layout_fault(std::string(what) + " " + word + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+        layout_fault(std::string(what) + " " + word + " is outside " + std::to_string(low) + ".." +
+                     std::to_string(high));
     return static_cast<int32_t>(value);
 }
 
@@ -78,7 +79,8 @@ static layout_place named_place(const std::string& word) {
     const std::string name = word.substr(1);
     const layout_region region = region_named(name);
     if (!region.found)
-        layout_fault("no region '" + word + "' in gfx/screen_layout.h; did you mean @" + nearest_region_name(name) + "?");
+        layout_fault("no region '" + word + "' in gfx/screen_layout.h; did you mean @" + nearest_region_name(name) +
+                     "?");
     return {region.rect, region};
 }
 
@@ -105,13 +107,15 @@ static layout_place place_words(const std::vector<std::string>& words, const std
     const bool named = words.size() > 1 && words[1].size() > 1 && words[1][0] == '@';
     if (on_button && !named) {
         std::string name = "NAME";
-        if (words.size() > 4 && is_number(words[1]) && is_number(words[2]) && is_number(words[3]) && is_number(words[4])) {
-            const screen_rect rect = {std::atoi(words[1].c_str()), std::atoi(words[2].c_str()), std::atoi(words[3].c_str()),
-                                      std::atoi(words[4].c_str())};
+        if (words.size() > 4 && is_number(words[1]) && is_number(words[2]) && is_number(words[3]) &&
+            is_number(words[4])) {
+            const screen_rect rect = {std::atoi(words[1].c_str()), std::atoi(words[2].c_str()),
+                                      std::atoi(words[3].c_str()), std::atoi(words[4].c_str())};
             if (!region_name_of(rect).empty()) name = region_name_of(rect);
         }
-        layout_fault("'" + kind + "' takes the name of its button's region in gfx/screen_layout.h, not numbers: write " +
-                     kind + " @" + name + tail);
+        layout_fault("'" + kind +
+                     "' takes the name of its button's region in gfx/screen_layout.h, not numbers: write " + kind +
+                     " @" + name + tail);
     }
     if (words.size() != (named ? 2 : 5) + word_count(tail))
         layout_fault("expected: " + (on_button ? named_form : kind + " X Y W H" + tail + " | " + named_form));
@@ -123,8 +127,8 @@ static layout_place place_words(const std::vector<std::string>& words, const std
 
 static void check_fit(const std::string& text, int32_t room) {
     if (label_width(text) > room)
-        layout_fault("label \"" + text + "\" is " + std::to_string(label_width(text)) + " pixels wide, the button has room for " +
-                     std::to_string(room));
+        layout_fault("label \"" + text + "\" is " + std::to_string(label_width(text)) +
+                     " pixels wide, the button has room for " + std::to_string(room));
 }
 
 // What the element's words give, painted only while the layout is free of faults.
@@ -150,7 +154,8 @@ static void paint_placed_element(const std::vector<std::string>& words) {
         if (paint) paint_button(r.x, r.y, r.w, r.h, label);
     } else if (kind == "section") {
         const layout_place place = place_words(words, " \"LABEL\"", true);
-        if (place.region.section == 0) layout_fault(words[1] + " chooses no section, so its badge would have no number");
+        if (place.region.section == 0)
+            layout_fault(words[1] + " chooses no section, so its badge would have no number");
         const std::string label = text_word(words[2]);
         const screen_rect r = place.rect;
         check_fit(label, button_label_room(r.w, true));
@@ -176,8 +181,9 @@ static void check_colours_defined() {
     elements_begun = true;
     for (int32_t i = 0; i < element_colour_count; ++i)
         if (layout_colours.count(element_colour_names[i]) == 0)
-            report_fault(layout_path, layout_line,
-                         std::string("colour '") + element_colour_names[i] + "' must be defined before the first element");
+            report_fault(
+                layout_path, layout_line,
+                std::string("colour '") + element_colour_names[i] + "' must be defined before the first element");
 }
 
 static void paint_line(const std::vector<std::string>& words) {
@@ -195,7 +201,8 @@ static void paint_line(const std::vector<std::string>& words) {
         if (paint) paint_backdrop();
     } else if (kind == "logo") {
         expect_words(words, 5, "logo X Y chrome|gold \"TEXT\"");
-        if (words[3] != "chrome" && words[3] != "gold") layout_fault("logo finish '" + words[3] + "' is not chrome or gold");
+        if (words[3] != "chrome" && words[3] != "gold")
+            layout_fault("logo finish '" + words[3] + "' is not chrome or gold");
         const int32_t x = number_word(words[1], 0, canvas_width - 1, "x");
         const int32_t y = number_word(words[2], 0, canvas_height - 1, "y");
         const std::string text = text_word(words[4]);

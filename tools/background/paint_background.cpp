@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     // The layout's labels are measured with the font, so a faulty font stops the painter first.
     if (!load_label_font(argv[2])) return finish_run();
     paint_layout(argv[1]);
-    if (fault_count() == 0 && !write_file(argv[3], canvas_bitmap())) report_fault(argv[3], 1, "cannot write the bitmap");
+    if (fault_count() == 0 && !write_file(argv[3], canvas_bitmap()))
+        report_fault(argv[3], 1, "cannot write the bitmap");
     return finish_run();
 }

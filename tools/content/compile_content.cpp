@@ -55,12 +55,14 @@ static void find_section_files(const std::string& dir, std::vector<section_sourc
         std::string slug;
         const int32_t s = parse_source_name(name, slug);
         if (s < 0) {
-            report_fault(path.string(), 1, 1, "not a section source; name it NN-name.txt (NN 01..13, name in a-z 0-9 -)");
+            report_fault(path.string(), 1, 1,
+                         "not a section source; name it NN-name.txt (NN 01..13, name in a-z 0-9 -)");
         } else if (s < 1 || s > max_sections) {
             report_fault(path.string(), 1, 1, "section number " + name.substr(0, 2) + " is outside 01..13");
         } else if (!sections[s].file.empty()) {
-            report_fault(path.string(), 1, 1, "a second source for section " + two_digits(s) + " besides " +
-                                                  fs::path(sections[s].file).filename().string());
+            report_fault(path.string(), 1, 1,
+                         "a second source for section " + two_digits(s) + " besides " +
+                             fs::path(sections[s].file).filename().string());
         } else {
             sections[s].file = path.string();
             sections[s].slug = slug;
@@ -134,7 +136,8 @@ static std::string compile_ticker(const std::string& file) {
         if (c < 32 || c > 126) {
             if ((c & 0xC0) != 0x80) report_fault(file, 1, column, "ticker character outside printable ASCII");
         } else if (c == '{' && i + 2 < message.size() && message[i + 2] == '}' && !is_colour_letter(message[i + 1])) {
-            report_fault(file, 1, column, "unknown colour code {" + message.substr(i + 1, 1) + "}; use W R G B D Y P C");
+            report_fault(file, 1, column,
+                         "unknown colour code {" + message.substr(i + 1, 1) + "}; use W R G B D Y P C");
         }
     }
     return message;

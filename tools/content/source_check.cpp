@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "tools/common/diagnostics.h"
 #include "reader/cp437.h"
+#include "tools/common/diagnostics.h"
 
 // Decodes one UTF-8 sequence at pos; returns its length, or 0 when it is not valid UTF-8
 // (stray continuation byte, cut-off sequence, overlong form, surrogate, beyond U+10FFFF).

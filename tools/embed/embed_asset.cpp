@@ -27,12 +27,18 @@ int main(int argc, char** argv) {
     const std::string size = std::to_string(bytes.size());
 
     // The banner names INPUT as the build gives it; the generated files are part of the build.
-    std::string header = "// Generated from " + input + " by the embed tool; edit the asset, not this file.\n"
+    std::string header = "// Generated from " + input +
+                         " by the embed tool; edit the asset, not this file.\n"
                          "#pragma once\n#include <cstdint>\n\n"
-                         "extern const uint8_t " + symbol + "[" + size + "];  // the file's bytes, unchanged\n";
-    std::string source = "// Generated from " + input + " by the embed tool; edit the asset, not this file.\n"
-                         "#include \"assets/" + symbol + ".h\"\n\n"
-                         "alignas(16) const uint8_t " + symbol + "[" + size + "] = {\n";
+                         "extern const uint8_t " +
+                         symbol + "[" + size + "];  // the file's bytes, unchanged\n";
+    std::string source = "// Generated from " + input +
+                         " by the embed tool; edit the asset, not this file.\n"
+                         "#include \"assets/" +
+                         symbol +
+                         ".h\"\n\n"
+                         "alignas(16) const uint8_t " +
+                         symbol + "[" + size + "] = {\n";
     source.reserve(source.size() + bytes.size() * 4 + 64);
     for (size_t i = 0; i < bytes.size(); ++i) {
         source += std::to_string(bytes[i]);

@@ -1,11 +1,11 @@
 // What both editions share: the content as the program builds it, tags, names and safe writes.
 #include "tools/export/editions.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 #include "gfx/colours.h"
 #include "music/tune_table.h"

@@ -26,7 +26,8 @@ static std::string escaped(std::string_view text) {
 
 static std::string rgb(int32_t red, int32_t green, int32_t blue) {
     char text[32];
-    std::snprintf(text, sizeof text, "rgb(%d,%d,%d)", static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
+    std::snprintf(text, sizeof text, "rgb(%d,%d,%d)", static_cast<int>(red), static_cast<int>(green),
+                  static_cast<int>(blue));
     return text;
 }
 
@@ -56,8 +57,9 @@ static std::string rainbow_gradient() {
     const int32_t first_phase = 14;
     for (int32_t k = 0; k < rule_length; k += 33) {
         const double t = k + first_phase;
-        stops += "," + rgb(static_cast<int32_t>(rainbow_channel(0, t)), static_cast<int32_t>(rainbow_channel(1, t)),
-                           static_cast<int32_t>(rainbow_channel(2, t))) +
+        stops += "," +
+                 rgb(static_cast<int32_t>(rainbow_channel(0, t)), static_cast<int32_t>(rainbow_channel(1, t)),
+                     static_cast<int32_t>(rainbow_channel(2, t))) +
                  " " + percent(k, rule_length - 1);
     }
     return "linear-gradient(to right" + stops + ")";
@@ -67,7 +69,8 @@ static std::string rainbow_gradient() {
 static std::string heading_style(int32_t tag) {
     const std::string name = ".h" + std::to_string(tag);
     if (tag == 1) return name + "{background:linear-gradient(#fff,#fff) 0 50%/100% max(1px,.083em) no-repeat}\n";
-    if (tag == rainbow_heading) return name + "{background:" + rainbow_gradient() + " 0 50%/100% max(1px,.083em) no-repeat}\n";
+    if (tag == rainbow_heading)
+        return name + "{background:" + rainbow_gradient() + " 0 50%/100% max(1px,.083em) no-repeat}\n";
     if (tag < first_bar_heading) {
         // The renderer's levels where the rule stops climbing and starts falling, and at both ends.
         const int32_t last = rule_length - 1;
@@ -125,14 +128,16 @@ static std::string ticker_html(std::string_view message) {
 }
 
 static std::string section_html(int32_t s) {
-    std::string out = "<section id=\"" + section_slug(s) + "\">\n<h2>" + escaped(section_names[s]) + "</h2>\n<pre class=\"page\">\n";  // a parser drops this first newline
+    std::string out = "<section id=\"" + section_slug(s) + "\">\n<h2>" + escaped(section_names[s]) +
+                      "</h2>\n<pre class=\"page\">\n";  // a parser drops this first newline
     for (int32_t line = 1; line < section_line_count && section_text[s][line] != end_tag; ++line) {
         const std::string& text = section_text[s][line];
         const int32_t tag = heading_number(text);
         if (tag != 0) {
             out += "<span class=\"rule h" + std::to_string(tag) + "\"></span>";
         } else if (!text.empty()) {
-            out += "<span class=\"c" + std::to_string(line_colour[s][line]) + "\">" + escaped(shown_line(text)) + "</span>";
+            out += "<span class=\"c" + std::to_string(line_colour[s][line]) + "\">" + escaped(shown_line(text)) +
+                   "</span>";
         }
         out += '\n';
     }
@@ -140,9 +145,11 @@ static std::string section_html(int32_t s) {
 }
 
 std::string html_edition() {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                      "<title>" + escaped(issue_title) + "</title>\n<style>\n" + style_sheet() + "</style>\n</head>\n<body>\n";
+    std::string out =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>" +
+        escaped(issue_title) + "</title>\n<style>\n" + style_sheet() + "</style>\n</head>\n<body>\n";
     out += "<header>\n<h1>" + escaped(issue_title) + "</h1>\n" + ticker_html(staff_message);
     out += "<p>The music of this issue:</p>\n<ol class=\"tunes\">\n";
     for (int32_t t = 1; t <= tune_count; ++t) {

@@ -6,7 +6,8 @@
 
 const bmp_colour logo_colours[logo_colour_count] = {{0, 0, 0}, {252, 254, 252}, {220, 86, 84}, {172, 2, 4}};
 
-bool art_call_answered(const tool_description& tool, int argc, char** argv, std::vector<std::string>& lines, int& status) {
+bool art_call_answered(const tool_description& tool, int argc, char** argv, std::vector<std::string>& lines,
+                       int& status) {
     if (call_answered(tool, argc, argv, 2, 2, status)) return true;
     if (!read_lines(argv[1], lines)) {
         report_fault(argv[1], 1, "cannot read the file");

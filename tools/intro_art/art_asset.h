@@ -15,7 +15,8 @@ extern const bmp_colour logo_colours[logo_colour_count];
 // Answers the call of a tool taking SOURCE OUTPUT (see call_answered) and reads SOURCE's lines
 // without their line ends (a '\r' before the '\n' included), reporting a source that cannot be
 // read. True when main should return `status` now.
-bool art_call_answered(const tool_description& tool, int argc, char** argv, std::vector<std::string>& lines, int& status);
+bool art_call_answered(const tool_description& tool, int argc, char** argv, std::vector<std::string>& lines,
+                       int& status);
 
 // Writes output unless a fault was reported (a write that fails is one, charged to source);
 // prints the faults and gives the exit status.

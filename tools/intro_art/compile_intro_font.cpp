@@ -43,29 +43,34 @@ static int32_t parse_header(const std::string& text, int32_t line) {
     const std::string shown = text.substr(static_cast<size_t>(used));
     const std::string expected = code == 32 ? " space" : " " + std::string(1, static_cast<char>(code));
     if (shown != expected) {
-        report_fault(font_path, line, "glyph " + std::to_string(code) + " is shown as '" + shown.substr(shown.empty() ? 0 : 1) +
-                                       "', expected '" + expected.substr(1) + "'");
+        report_fault(font_path, line,
+                     "glyph " + std::to_string(code) + " is shown as '" + shown.substr(shown.empty() ? 0 : 1) +
+                         "', expected '" + expected.substr(1) + "'");
     }
     return code;
 }
 
 // Copies one 14-pixel row into the strip; returns how many ink pixels it held.
-static int32_t parse_row(const std::string& text, int32_t line, int32_t code, int32_t row, std::vector<uint8_t>& strip) {
+static int32_t parse_row(const std::string& text, int32_t line, int32_t code, int32_t row,
+                         std::vector<uint8_t>& strip) {
     if (static_cast<int32_t>(text.size()) != glyph_width) {
-        report_fault(font_path, line, "glyph " + code_name(code) + " row " + std::to_string(row + 1) + " has " +
-                                       std::to_string(text.size()) + " pixels, expected 14");
+        report_fault(font_path, line,
+                     "glyph " + code_name(code) + " row " + std::to_string(row + 1) + " has " +
+                         std::to_string(text.size()) + " pixels, expected 14");
         return 0;
     }
     int32_t ink = 0;
     for (int32_t j = 0; j < glyph_width; ++j) {
         const char c = text[static_cast<size_t>(j)];
         if (c != '#' && c != '.') {
-            report_fault(font_path, line, std::string("'") + c + "' at column " + std::to_string(j + 1) +
-                                           " is neither ink '#' nor background '.'");
+            report_fault(font_path, line,
+                         std::string("'") + c + "' at column " + std::to_string(j + 1) +
+                             " is neither ink '#' nor background '.'");
             continue;
         }
         const int32_t index = c == '#' ? 1 : 0;
-        strip[static_cast<size_t>(row * strip_width + (code - first_code) * cell + 2 + j)] = static_cast<uint8_t>(index);
+        strip[static_cast<size_t>(row * strip_width + (code - first_code) * cell + 2 + j)] =
+            static_cast<uint8_t>(index);
         ink += index;
     }
     return ink;
@@ -79,25 +84,30 @@ static void parse_font(const std::vector<std::string>& lines, std::vector<uint8_
     size_t i = 0;
     while (i < lines.size()) {
         const int32_t line = static_cast<int32_t>(i) + 1;
-        if (is_filler(lines[i])) { ++i; continue; }
+        if (is_filler(lines[i])) {
+            ++i;
+            continue;
+        }
         const int32_t code = parse_header(lines[i], line);
         ++i;
         if (code < 0) continue;
         if (given_at[static_cast<size_t>(code)] != 0) {
-            report_fault(font_path, line, "glyph " + code_name(code) + " was already given at line " +
-                                           std::to_string(given_at[static_cast<size_t>(code)]));
+            report_fault(font_path, line,
+                         "glyph " + code_name(code) + " was already given at line " +
+                             std::to_string(given_at[static_cast<size_t>(code)]));
         }
         given_at[static_cast<size_t>(code)] = line;
         int32_t ink = 0;
         for (int32_t row = 0; row < cell; ++row, ++i) {
             if (i >= lines.size() || is_filler(lines[i])) {
-                report_fault(font_path, static_cast<int32_t>(i) + 1, "glyph " + code_name(code) + " has " +
-                                                                      std::to_string(row) + " rows, expected 16");
+                report_fault(font_path, static_cast<int32_t>(i) + 1,
+                             "glyph " + code_name(code) + " has " + std::to_string(row) + " rows, expected 16");
                 break;
             }
             ink += parse_row(lines[i], static_cast<int32_t>(i) + 1, code, row, strip);
         }
-        if (must_be_empty(code) && ink > 0) report_fault(font_path, line, "glyph " + code_name(code) + " must be empty");
+        if (must_be_empty(code) && ink > 0)
+            report_fault(font_path, line, "glyph " + code_name(code) + " must be empty");
         if (!must_be_empty(code) && ink == 0) report_fault(font_path, line, "glyph " + code_name(code) + " has no ink");
     }
     for (int32_t code = first_code; code <= last_code; ++code) {

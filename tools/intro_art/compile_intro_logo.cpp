@@ -26,15 +26,18 @@ static void expect_field(const std::vector<uint8_t>& bytes, size_t offset, int32
                          const char* name) {
     const uint32_t value = little_endian_at(bytes, offset, size);
     if (value != expected) {
-        report_fault(logo_path, 1, std::string(name) + " is " + std::to_string(value) + ", expected " + std::to_string(expected));
+        report_fault(logo_path, 1,
+                     std::string(name) + " is " + std::to_string(value) + ", expected " + std::to_string(expected));
     }
 }
 
 // The header fields the pixels depend on; returns the number of palette entries the file holds.
 static uint32_t check_header(const std::vector<uint8_t>& bytes) {
-    if (bytes[0] != 'B' || bytes[1] != 'M') report_fault(logo_path, 1, "not a bitmap: the file does not begin with \"BM\"");
+    if (bytes[0] != 'B' || bytes[1] != 'M')
+        report_fault(logo_path, 1, "not a bitmap: the file does not begin with \"BM\"");
     const uint32_t info_size = little_endian_at(bytes, 14, 4);
-    if (info_size < 40) report_fault(logo_path, 1, "info header size is " + std::to_string(info_size) + ", expected at least 40");
+    if (info_size < 40)
+        report_fault(logo_path, 1, "info header size is " + std::to_string(info_size) + ", expected at least 40");
     expect_field(bytes, 18, 4, logo_columns, "width");
     expect_field(bytes, 22, 4, logo_rows, "height (bottom-up rows)");
     expect_field(bytes, 26, 2, 1, "planes");
@@ -60,10 +63,11 @@ static std::vector<bmp_colour> read_palette(const std::vector<uint8_t>& bytes, u
         const bmp_colour& have = palette[static_cast<size_t>(i)];
         const bmp_colour& want = logo_colours[i];
         if (have.red != want.red || have.green != want.green || have.blue != want.blue) {
-            report_fault(logo_path, 1, "palette entry " + std::to_string(i) + " is (" + std::to_string(have.red) + ", " +
-                                        std::to_string(have.green) + ", " + std::to_string(have.blue) + "), expected (" +
-                                        std::to_string(want.red) + ", " + std::to_string(want.green) + ", " +
-                                        std::to_string(want.blue) + ")");
+            report_fault(logo_path, 1,
+                         "palette entry " + std::to_string(i) + " is (" + std::to_string(have.red) + ", " +
+                             std::to_string(have.green) + ", " + std::to_string(have.blue) + "), expected (" +
+                             std::to_string(want.red) + ", " + std::to_string(want.green) + ", " +
+                             std::to_string(want.blue) + ")");
         }
     }
     return palette;
@@ -74,7 +78,8 @@ static std::vector<uint8_t> read_pixels(const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> pixels(static_cast<size_t>(logo_columns * logo_rows), 0);
     const size_t start = little_endian_at(bytes, 10, 4);
     if (start + pixels.size() > bytes.size()) {
-        report_fault(logo_path, 1, "the pixels run past the end of the file (" + std::to_string(bytes.size()) + " bytes)");
+        report_fault(logo_path, 1,
+                     "the pixels run past the end of the file (" + std::to_string(bytes.size()) + " bytes)");
         return pixels;
     }
     int32_t reported = 0;
@@ -82,8 +87,9 @@ static std::vector<uint8_t> read_pixels(const std::vector<uint8_t>& bytes) {
         for (int32_t x = 0; x < logo_columns; ++x) {
             const uint8_t index = bytes[start + static_cast<size_t>((logo_rows - 1 - y) * logo_columns + x)];
             if (index >= colours_in_use && ++reported <= 10) {
-                report_fault(logo_path, 1, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") has index " +
-                                            std::to_string(index) + "; the logo uses indices 0..3");
+                report_fault(logo_path, 1,
+                             "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") has index " +
+                                 std::to_string(index) + "; the logo uses indices 0..3");
             }
             pixels[static_cast<size_t>(y * logo_columns + x)] = index;
         }
@@ -100,7 +106,8 @@ int main(int argc, char** argv) {
     if (!read_bytes(logo_path, bytes)) {
         report_fault(logo_path, 1, "cannot read the logo");
     } else if (bytes.size() < 54) {
-        report_fault(logo_path, 1, "file length is " + std::to_string(bytes.size()) + " bytes, shorter than a bitmap header");
+        report_fault(logo_path, 1,
+                     "file length is " + std::to_string(bytes.size()) + " bytes, shorter than a bitmap header");
     }
     if (fault_count() != 0) return finish_run();
     // The palette and pixels are found through the header, so they are read only once it is right.

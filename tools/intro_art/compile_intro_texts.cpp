@@ -34,8 +34,9 @@ static void check_characters(const std::string& text, int32_t line, const std::s
         const int32_t code = static_cast<unsigned char>(text[i]);
         if (code < 32 || code > 95) {
             const std::string shown = code > 32 && code < 127 ? " '" + std::string(1, text[i]) + "'" : "";
-            report_fault(texts_path, line, what + ": character " + std::to_string(code) + shown + " at column " +
-                                            std::to_string(i + 1) + " is outside 32..95 (capitals, digits, punctuation)");
+            report_fault(texts_path, line,
+                         what + ": character " + std::to_string(code) + shown + " at column " + std::to_string(i + 1) +
+                             " is outside 32..95 (capitals, digits, punctuation)");
         }
     }
 }
@@ -43,7 +44,8 @@ static void check_characters(const std::string& text, int32_t line, const std::s
 enum entry_form { other_form, good_entry, faulty_entry };
 
 // "KEYWORD NUMBER: TEXT", split into its number and its text; faults are reported here.
-static entry_form split_entry(const std::string& text, int32_t line, const char* keyword, int32_t& number, std::string& body) {
+static entry_form split_entry(const std::string& text, int32_t line, const char* keyword, int32_t& number,
+                              std::string& body) {
     const std::string prefix = std::string(keyword) + " ";
     const size_t colon = text.find(':');
     if (text.rfind(prefix, 0) != 0 || colon == std::string::npos) return other_form;
@@ -70,7 +72,8 @@ static void read_line_entry(text_set& set, int32_t number, const std::string& bo
     }
     const std::string what = set.name + " line " + std::to_string(number);
     if (set.line_given_at[number] != 0) {
-        report_fault(texts_path, line, what + " was already given at line " + std::to_string(set.line_given_at[number]));
+        report_fault(texts_path, line,
+                     what + " was already given at line " + std::to_string(set.line_given_at[number]));
     }
     if (static_cast<int32_t>(body.size()) > widest_line) {
         report_fault(texts_path, line, what + " has " + std::to_string(body.size()) + " characters, at most 44 fit");
@@ -82,7 +85,8 @@ static void read_line_entry(text_set& set, int32_t number, const std::string& bo
 
 static void read_scroll_entry(text_set& set, int32_t spaces, const std::string& body, int32_t line) {
     const std::string what = set.name + " scroll piece " + std::to_string(set.pieces.size() + 1);
-    if (spaces < 0 || spaces > 200) report_fault(texts_path, line, what + ": " + std::to_string(spaces) + " spaces is outside 0..200");
+    if (spaces < 0 || spaces > 200)
+        report_fault(texts_path, line, what + ": " + std::to_string(spaces) + " spaces is outside 0..200");
     check_characters(body, line, what);
     set.pieces.push_back(body + std::string(static_cast<size_t>(spaces < 0 ? 0 : spaces), ' '));
 }
@@ -98,7 +102,8 @@ static void read_texts(const std::vector<std::string>& lines, text_set& normal, 
         if (text == "[normal]" || text == "[alternate]") {
             current = text == "[normal]" ? &normal : &alternate;
             if (current->declared_at != 0) {
-                report_fault(texts_path, line, text + " was already begun at line " + std::to_string(current->declared_at));
+                report_fault(texts_path, line,
+                             text + " was already begun at line " + std::to_string(current->declared_at));
             }
             current->declared_at = line;
         } else if (current == nullptr) {
@@ -119,7 +124,8 @@ static void check_complete(const text_set& set, int32_t last_line) {
         return;
     }
     for (int32_t i = 1; i <= 5; ++i) {
-        if (set.line_given_at[i] == 0) report_fault(texts_path, set.declared_at, set.name + " line " + std::to_string(i) + " is missing");
+        if (set.line_given_at[i] == 0)
+            report_fault(texts_path, set.declared_at, set.name + " line " + std::to_string(i) + " is missing");
     }
     if (set.pieces.empty()) report_fault(texts_path, set.declared_at, "the " + set.name + " scroll text is missing");
 }
@@ -136,16 +142,19 @@ static std::string quoted(const std::string& text) {
 static void emit_set(const text_set& set, std::string& header, std::string& source) {
     const std::string count = std::to_string(set.pieces.size());
     header += "extern const char* const " + set.name + "_intro_lines[6];  // lines 1..5; entry 0 is empty\n";
-    header += "extern const char* const " + set.name + "_scroll_pieces[" + count + "];  // each with its trailing spaces\n";
+    header +=
+        "extern const char* const " + set.name + "_scroll_pieces[" + count + "];  // each with its trailing spaces\n";
     source += "const char* const " + set.name + "_intro_lines[6] = {\"\"";
     for (int32_t i = 1; i <= 5; ++i) source += ",\n    " + quoted(set.lines[i]);
     source += "};\n\nconst char* const " + set.name + "_scroll_pieces[" + count + "] = {";
-    for (size_t i = 0; i < set.pieces.size(); ++i) source += std::string(i == 0 ? "\n    " : ",\n    ") + quoted(set.pieces[i]);
+    for (size_t i = 0; i < set.pieces.size(); ++i)
+        source += std::string(i == 0 ? "\n    " : ",\n    ") + quoted(set.pieces[i]);
     source += "};\n\n";
 }
 
 static bool write_outputs(const std::string& dir, const text_set& normal, const text_set& alternate) {
-    const std::string banner = "// Generated from " + texts_path + " by compile_intro_texts; edit the texts, not this file.\n";
+    const std::string banner =
+        "// Generated from " + texts_path + " by compile_intro_texts; edit the texts, not this file.\n";
     std::string header = banner + "#pragma once\n\n";
     std::string source = banner + "#include \"assets/intro_texts.h\"\n\n";
     emit_set(normal, header, source);

@@ -19,17 +19,17 @@ static const tool_description tool = {
 constexpr int32_t picture_width = 800;
 constexpr int32_t picture_height = 130;
 constexpr int32_t half_height = 65;
-constexpr int32_t shown_left = 50;    // the program shows columns 50..750 only
+constexpr int32_t shown_left = 50;  // the program shows columns 50..750 only
 constexpr int32_t shown_right = 750;
-constexpr int32_t block_width = 8;    // pixels per letter block
+constexpr int32_t block_width = 8;  // pixels per letter block
 constexpr int32_t block_height = 7;
-constexpr int32_t letter_rows = 7;    // blocks per letter, top to bottom
-constexpr int32_t letter_gap = 9;     // columns between two letters
-constexpr int32_t space_width = 26;   // columns a space takes besides its two gaps
-constexpr int32_t letter_top = 2;     // rows of a half above the letters
-constexpr int32_t rule_top = 47;      // rows of a half the rule covers; the letters' feet stand in it
+constexpr int32_t letter_rows = 7;   // blocks per letter, top to bottom
+constexpr int32_t letter_gap = 9;    // columns between two letters
+constexpr int32_t space_width = 26;  // columns a space takes besides its two gaps
+constexpr int32_t letter_top = 2;    // rows of a half above the letters
+constexpr int32_t rule_top = 47;     // rows of a half the rule covers; the letters' feet stand in it
 constexpr int32_t rule_bottom = 58;
-constexpr int32_t shadow_dx = 3;      // the shadow falls to the lower right
+constexpr int32_t shadow_dx = 3;  // the shadow falls to the lower right
 constexpr int32_t shadow_dy = 3;
 
 constexpr uint8_t transparent = 0;  // palette indices of the logo's colours
@@ -59,26 +59,31 @@ static bool is_block(char c) { return c == '#' || c == '.' || c == '7' || c == '
 
 static void read_letter_rows(const std::vector<std::string>& lines, size_t& i, char name, int32_t line) {
     letter_shape shape{{}, line};
-    while (i < lines.size() && !lines[i].empty() && lines[i].rfind("# ", 0) != 0 && lines[i].find(' ') == std::string::npos) {
+    while (i < lines.size() && !lines[i].empty() && lines[i].rfind("# ", 0) != 0 &&
+           lines[i].find(' ') == std::string::npos) {
         const std::string& row = lines[i];
         for (char c : row) {
-            if (!is_block(c)) report_fault(source_path, static_cast<int32_t>(i) + 1, std::string("'") + c + "' is not a block (# . 7 9 1 3)");
+            if (!is_block(c))
+                report_fault(source_path, static_cast<int32_t>(i) + 1,
+                             std::string("'") + c + "' is not a block (# . 7 9 1 3)");
         }
         if (!shape.rows.empty() && row.size() != shape.rows[0].size()) {
-            report_fault(source_path, static_cast<int32_t>(i) + 1, std::string("letter ") + name + ": row is " +
-                                                                     std::to_string(row.size()) + " blocks wide, the first " +
-                                                                     std::to_string(shape.rows[0].size()));
+            report_fault(source_path, static_cast<int32_t>(i) + 1,
+                         std::string("letter ") + name + ": row is " + std::to_string(row.size()) +
+                             " blocks wide, the first " + std::to_string(shape.rows[0].size()));
         }
         shape.rows.push_back(row);
         ++i;
     }
     if (static_cast<int32_t>(shape.rows.size()) != letter_rows) {
-        report_fault(source_path, line, std::string("letter ") + name + " has " + std::to_string(shape.rows.size()) +
-                                         " rows of blocks, expected 7");
+        report_fault(source_path, line,
+                     std::string("letter ") + name + " has " + std::to_string(shape.rows.size()) +
+                         " rows of blocks, expected 7");
     }
     if (letters.count(name) != 0) {
-        report_fault(source_path, line, std::string("letter ") + name + " was already given at line " +
-                                         std::to_string(letters[name].line));
+        report_fault(
+            source_path, line,
+            std::string("letter ") + name + " was already given at line " + std::to_string(letters[name].line));
     }
     letters[name] = shape;
 }
@@ -102,7 +107,8 @@ static void read_source(const std::vector<std::string>& lines) {
         }
     }
     if (halves.size() != 2 || halves[0].first_row == halves[1].first_row) {
-        report_fault(source_path, static_cast<int32_t>(lines.size()), "the logo needs exactly one half at row 0 and one at 65");
+        report_fault(source_path, static_cast<int32_t>(lines.size()),
+                     "the logo needs exactly one half at row 0 and one at 65");
     }
 }
 
@@ -114,20 +120,20 @@ static bool block_covers(char block, int32_t x, int32_t y) {
     const int32_t from_bottom = (2 * (block_height - 1 - y) + 1) * block_width;
     const int32_t diagonal = 2 * block_width * block_height;
     switch (block) {
-        case '#': return true;
-        case '7': return from_left + from_top <= diagonal;
-        case '9': return from_right + from_top <= diagonal;
-        case '1': return from_left + from_bottom <= diagonal;
-        case '3': return from_right + from_bottom <= diagonal;
-        default: return false;
+    case '#': return true;
+    case '7': return from_left + from_top <= diagonal;
+    case '9': return from_right + from_top <= diagonal;
+    case '1': return from_left + from_bottom <= diagonal;
+    case '3': return from_right + from_bottom <= diagonal;
+    default: return false;
     }
 }
 
 static int32_t text_width(const std::string& text) {
     int32_t width = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const int32_t w = text[i] == ' ' ? space_width
-                                         : static_cast<int32_t>(letters[text[i]].rows[0].size()) * block_width;
+        const int32_t w =
+            text[i] == ' ' ? space_width : static_cast<int32_t>(letters[text[i]].rows[0].size()) * block_width;
         width += w + (i + 1 < text.size() ? letter_gap : 0);
     }
     return width;
@@ -140,22 +146,28 @@ static std::vector<bool> shape_mask(const logo_half& half) {
         for (int32_t x = shown_left; x <= shown_right; ++x) mask[static_cast<size_t>(y * picture_width + x)] = true;
     }
     for (char c : half.text) {
-        if (c != ' ' && letters.count(c) == 0) report_fault(source_path, half.line, std::string("no letter ") + c + " is given");
+        if (c != ' ' && letters.count(c) == 0)
+            report_fault(source_path, half.line, std::string("no letter ") + c + " is given");
     }
     if (fault_count() != 0) return mask;
     const int32_t width = text_width(half.text);
     if (width > shown_right - shown_left + 1 - 2 * (shadow_dx + 4)) {
-        report_fault(source_path, half.line, "the lettering is " + std::to_string(width) + " columns wide; it must fit in the 701 shown");
+        report_fault(source_path, half.line,
+                     "the lettering is " + std::to_string(width) + " columns wide; it must fit in the 701 shown");
         return mask;
     }
     int32_t left = (shown_left + shown_right + 1 - width) / 2;
     for (char c : half.text) {
-        if (c == ' ') { left += space_width + letter_gap; continue; }
+        if (c == ' ') {
+            left += space_width + letter_gap;
+            continue;
+        }
         const letter_shape& shape = letters[c];
         const int32_t blocks = static_cast<int32_t>(shape.rows[0].size());
         for (int32_t y = 0; y < letter_rows * block_height; ++y) {
             for (int32_t x = 0; x < blocks * block_width; ++x) {
-                const char block = shape.rows[static_cast<size_t>(y / block_height)][static_cast<size_t>(x / block_width)];
+                const char block =
+                    shape.rows[static_cast<size_t>(y / block_height)][static_cast<size_t>(x / block_width)];
                 if (block_covers(block, x % block_width, y % block_height)) {
                     mask[static_cast<size_t>((letter_top + y) * picture_width + left + x)] = true;
                 }
@@ -195,7 +207,9 @@ int main(int argc, char** argv) {
     source_path = argv[1];
     read_source(lines);
     if (fault_count() != 0) return finish_run();
-    bmp_picture picture{picture_width, picture_height, {logo_colours, logo_colours + logo_colour_count},
+    bmp_picture picture{picture_width,
+                        picture_height,
+                        {logo_colours, logo_colours + logo_colour_count},
                         std::vector<uint8_t>(static_cast<size_t>(picture_width * picture_height), transparent)};
     for (const logo_half& half : halves) paint_half(half, picture.pixels);
     return finish_art_output(source_path, argv[2], bmp_file(picture));

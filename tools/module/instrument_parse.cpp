@@ -7,17 +7,20 @@
 static bool valid_name(const std::string& text) {
     if (text.empty() || !std::islower(static_cast<unsigned char>(text[0])) || note_from_text(text) != 0) return false;
     for (char c : text) {
-        if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_') return false;
+        if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_')
+            return false;
     }
     return true;
 }
 
 void begin_instrument(score_data& score, const std::vector<source_token>& words) {
     if (words.size() != 3 || !words[2].quoted) score_error(words[0].line, "write: instrument NAME \"Title\"");
-    if (!valid_name(words[1].text)) score_error(words[1].line, "an instrument name is lower case letters, digits and _ (and no note)");
+    if (!valid_name(words[1].text))
+        score_error(words[1].line, "an instrument name is lower case letters, digits and _ (and no note)");
     if (words[2].text.size() > 22) score_error(words[2].line, "the instrument title has more than 22 characters");
     for (const instrument_recipe& other : score.instruments) {
-        if (other.name == words[1].text) score_error(words[1].line, "an instrument '" + words[1].text + "' exists already");
+        if (other.name == words[1].text)
+            score_error(words[1].line, "an instrument '" + words[1].text + "' exists already");
     }
     instrument_recipe recipe;
     recipe.name = words[1].text;
@@ -61,7 +64,8 @@ static void read_voice(instrument_recipe& recipe, const std::vector<source_token
     voice_recipe voice;
     voice.kind = words[1].text;
     voice.line = words[0].line;
-    if (voice.kind != "sine" && voice.kind != "triangle" && voice.kind != "saw" && voice.kind != "square" && voice.kind != "fm")
+    if (voice.kind != "sine" && voice.kind != "triangle" && voice.kind != "saw" && voice.kind != "square" &&
+        voice.kind != "fm")
         score_error(words[1].line, "an oscillator is sine, triangle, saw, square or fm, not '" + voice.kind + "'");
     voice.level = token_number(words[2], 0.0, 10.0);
     for (size_t i = 3; i < words.size();) read_voice_option(voice, words, i);
@@ -87,7 +91,8 @@ static void read_noise_or_partials(instrument_recipe& recipe, const std::vector<
 }
 
 static void read_filter(instrument_recipe& recipe, const std::vector<source_token>& words) {
-    if (words.size() < 3) score_error(words[0].line, "write: filter lowpass|highpass|bandpass HZ [q Q] [to HZ SECONDS]");
+    if (words.size() < 3)
+        score_error(words[0].line, "write: filter lowpass|highpass|bandpass HZ [q Q] [to HZ SECONDS]");
     filter_recipe filter;
     filter.kind = words[1].text;
     filter.line = words[0].line;
@@ -142,7 +147,8 @@ static void read_zones(instrument_recipe& recipe, const std::vector<source_token
         if (!recipe.zones.empty() && note <= recipe.zones.back()) score_error(words[i].line, "zone notes must rise");
         recipe.zones.push_back(note);
     }
-    if (recipe.zones.empty() || recipe.zones.size() > 16) score_error(words[0].line, "'note' lists 1 to 16 notes to render");
+    if (recipe.zones.empty() || recipe.zones.size() > 16)
+        score_error(words[0].line, "'note' lists 1 to 16 notes to render");
 }
 
 static void read_shape(instrument_recipe& recipe, const std::vector<source_token>& words) {
@@ -203,23 +209,31 @@ static void check_loop(const instrument_recipe& recipe) {
     if (settle < 0) report_score_fault(line, "'" + recipe.name + "': the loop is longer than the sample");
     const double shaping = recipe.attack + (recipe.decay > 0 ? recipe.hold + recipe.decay : 0.0);
     if (shaping > settle + 1e-9)
-        report_score_fault(line, "'" + recipe.name + "': attack, hold and decay must end before the loop starts (a loop of the whole sample wants attack 0)");
+        report_score_fault(line, "'" + recipe.name +
+                                     "': attack, hold and decay must end before the loop starts (a loop of the whole "
+                                     "sample wants attack 0)");
     if (recipe.decay > 0 && recipe.sustain <= 0)
         report_score_fault(line, "'" + recipe.name + "' decays to silence before its loop; give it a sustain level");
-    if (recipe.pitch_time > settle + 1e-9) report_score_fault(line, "'" + recipe.name + "': the pitch glide must end before the loop starts");
-    if (recipe.echo_delay > 0) report_score_fault(line, "'" + recipe.name + "': echo is for one-shot samples, not looped ones");
+    if (recipe.pitch_time > settle + 1e-9)
+        report_score_fault(line, "'" + recipe.name + "': the pitch glide must end before the loop starts");
+    if (recipe.echo_delay > 0)
+        report_score_fault(line, "'" + recipe.name + "': echo is for one-shot samples, not looped ones");
     for (const filter_recipe& filter : recipe.filters) {
-        if (filter.time > settle + 1e-9) report_score_fault(filter.line, "this filter sweep must end before the loop starts");
+        if (filter.time > settle + 1e-9)
+            report_score_fault(filter.line, "this filter sweep must end before the loop starts");
     }
     for (const voice_recipe& voice : recipe.voices) {
-        if (voice.decay > settle + 1e-9) report_score_fault(voice.line, "this voice's decay must end before the loop starts");
-        if (voice.index_time > settle + 1e-9) report_score_fault(voice.line, "this fm index glide must end before the loop starts");
+        if (voice.decay > settle + 1e-9)
+            report_score_fault(voice.line, "this voice's decay must end before the loop starts");
+        if (voice.index_time > settle + 1e-9)
+            report_score_fault(voice.line, "this fm index glide must end before the loop starts");
     }
 }
 
 void end_instrument(instrument_recipe& recipe) {
     if (recipe.zones.empty()) recipe.zones.push_back(49);
-    if (recipe.voices.empty()) report_score_fault(recipe.line, "'" + recipe.name + "' has no osc, noise or partials: it would be silent");
+    if (recipe.voices.empty())
+        report_score_fault(recipe.line, "'" + recipe.name + "' has no osc, noise or partials: it would be silent");
     if (recipe.loop > 0) check_loop(recipe);
     if (recipe.envelope.empty()) {
         recipe.envelope = {{0, 64}, {1, 64}};
@@ -227,9 +241,11 @@ void end_instrument(instrument_recipe& recipe) {
     }
     const int32_t points = static_cast<int32_t>(recipe.envelope.size());
     if (points > 12) report_score_fault(recipe.line, "'" + recipe.name + "': an envelope holds at most 12 points");
-    if (recipe.envelope.front().first != 0) report_score_fault(recipe.line, "'" + recipe.name + "': the envelope must start at tick 0");
+    if (recipe.envelope.front().first != 0)
+        report_score_fault(recipe.line, "'" + recipe.name + "': the envelope must start at tick 0");
     if (recipe.envelope_sustain >= points || recipe.envelope_loop_start >= points || recipe.envelope_loop_end >= points)
-        report_score_fault(recipe.line, "'" + recipe.name + "': an envelope sustain or loop point is past its last point");
+        report_score_fault(recipe.line,
+                           "'" + recipe.name + "': an envelope sustain or loop point is past its last point");
     if (recipe.envelope_loop_start > recipe.envelope_loop_end)
         report_score_fault(recipe.line, "'" + recipe.name + "': the envelope loop ends before it starts");
 }
@@ -240,6 +256,8 @@ void check_instruments_used(const score_data& score) {
         for (const cell& c : pattern.cells) used[c.instrument] = true;
     }
     for (size_t i = 0; i < score.instruments.size(); ++i) {
-        if (!used[i + 1]) report_score_fault(score.instruments[i].line, "instrument '" + score.instruments[i].name + "' is never played");
+        if (!used[i + 1])
+            report_score_fault(score.instruments[i].line,
+                               "instrument '" + score.instruments[i].name + "' is never played");
     }
 }

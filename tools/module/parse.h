@@ -33,9 +33,8 @@ int32_t note_from_text(const std::string& text);
 std::vector<source_token> split_brackets(const std::vector<source_token>& words);
 
 // The cells of one channel of a pattern, exactly `rows` of them.
-std::vector<cell> expand_track(const std::vector<source_token>& tokens, int32_t rows,
-                               const score_data& score, const std::vector<phrase_def>& phrases,
-                               int32_t header_line);
+std::vector<cell> expand_track(const std::vector<source_token>& tokens, int32_t rows, const score_data& score,
+                               const std::vector<phrase_def>& phrases, int32_t header_line);
 
 // Reads and checks the whole score; every fault ends the tool with file:line: message.
 score_data read_score(const std::string& path);

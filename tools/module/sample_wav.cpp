@@ -18,8 +18,8 @@ static bool write_wav(const std::string& path, const rendered_sample& sample, ui
     put_little_endian(out, 36 + data_bytes, 4);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     put_little_endian(out, 16, 4);
-    put_little_endian(out, 1, 2);                 // integer PCM
-    put_little_endian(out, 1, 2);                 // mono
+    put_little_endian(out, 1, 2);  // integer PCM
+    put_little_endian(out, 1, 2);  // mono
     put_little_endian(out, rate, 4);
     put_little_endian(out, rate * 2, 4);
     put_little_endian(out, 2, 2);
@@ -30,7 +30,8 @@ static bool write_wav(const std::string& path, const rendered_sample& sample, ui
     return write_file(path, out);
 }
 
-bool write_sample_wavs(const std::string& dir, const instrument_recipe& recipe, const std::vector<rendered_sample>& zones) {
+bool write_sample_wavs(const std::string& dir, const instrument_recipe& recipe,
+                       const std::vector<rendered_sample>& zones) {
     const uint32_t rate = static_cast<uint32_t>(std::lrint(recipe.rate));
     for (const rendered_sample& zone : zones) {
         const std::string suffix = zones.size() == 1 ? "" : "-" + note_name(zone.zone_note);

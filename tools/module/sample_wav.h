@@ -6,4 +6,5 @@
 #include "tools/module/score.h"
 
 // DIR/NAME.wav for one-zone instruments, DIR/NAME-C-4.wav per zone otherwise; false on a write error.
-bool write_sample_wavs(const std::string& dir, const instrument_recipe& recipe, const std::vector<rendered_sample>& zones);
+bool write_sample_wavs(const std::string& dir, const instrument_recipe& recipe,
+                       const std::vector<rendered_sample>& zones);

@@ -16,7 +16,10 @@ std::vector<source_token> split_line(const std::string& text, int32_t line) {
     while (i < text.size()) {
         const char c = text[i];
         if (c == '#') break;
-        if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
         if (c == '"') {
             size_t close = text.find('"', i + 1);
             if (close == std::string::npos) {
@@ -60,9 +63,10 @@ int32_t token_integer(const source_token& token, int32_t low, int32_t high) {
 }
 
 int32_t note_from_text(const std::string& text) {
-    if (text.size() != 3 || text[0] < 'A' || text[0] > 'G' || (text[1] != '-' && text[1] != '#') || !std::isdigit(static_cast<unsigned char>(text[2])))
+    if (text.size() != 3 || text[0] < 'A' || text[0] > 'G' || (text[1] != '-' && text[1] != '#') ||
+        !std::isdigit(static_cast<unsigned char>(text[2])))
         return 0;
-    const int32_t steps[] = {9, 11, 0, 2, 4, 5, 7};   // A B C D E F G above C
+    const int32_t steps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G above C
     const int32_t semitone = steps[text[0] - 'A'] + (text[1] == '#' ? 1 : 0);
     if (text[1] == '#' && (text[0] == 'E' || text[0] == 'B')) return 0;
     const int32_t octave = text[2] - '0';
@@ -76,9 +80,9 @@ struct score_reader {
     std::vector<phrase_def> phrases;
     std::vector<std::vector<source_token>> tracks;  // per channel, of the open pattern
     std::vector<bool> track_given;
-    std::string block;                               // "", instrument, phrase or pattern
+    std::string block;  // "", instrument, phrase or pattern
     int32_t block_line = 0;
-    bool block_refused = false;                      // its opening line was refused: pass over it
+    bool block_refused = false;  // its opening line was refused: pass over it
     std::vector<std::string> order_names;
     std::vector<source_token> order_tokens;
     std::vector<bool> pattern_played;
@@ -88,7 +92,8 @@ struct score_reader {
 static bool is_name(const std::string& text) {
     if (text.empty() || !std::islower(static_cast<unsigned char>(text[0]))) return false;
     for (char c : text) {
-        if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_') return false;
+        if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_')
+            return false;
     }
     return true;
 }
@@ -107,7 +112,8 @@ static int32_t pattern_index(const score_reader& reader, const std::string& name
 
 static void begin_pattern(score_reader& reader, const std::vector<source_token>& words) {
     if (words.size() < 2 || !is_name(words[1].text)) score_error(words[0].line, "pattern needs a lower-case name");
-    if (pattern_index(reader, words[1].text) >= 0) score_error(words[0].line, "a pattern '" + words[1].text + "' exists already");
+    if (pattern_index(reader, words[1].text) >= 0)
+        score_error(words[0].line, "a pattern '" + words[1].text + "' exists already");
     pattern_data pattern;
     pattern.name = words[1].text;
     pattern.line = words[0].line;
@@ -139,7 +145,8 @@ static void end_pattern(score_reader& reader) {
     for (size_t channel = 0; channel < channels; ++channel) {
         if (!reader.track_given[channel]) continue;
         read_or_skip([&] {
-            const std::vector<cell> column = expand_track(reader.tracks[channel], pattern.rows, reader.score, reader.phrases, reader.block_line);
+            const std::vector<cell> column =
+                expand_track(reader.tracks[channel], pattern.rows, reader.score, reader.phrases, reader.block_line);
             for (size_t row = 0; row < column.size(); ++row) pattern.cells[row * channels + channel] = column[row];
         });
     }
@@ -148,8 +155,10 @@ static void end_pattern(score_reader& reader) {
 // "3: C-4 . E-4 ..." inside a pattern; several lines for one channel join up.
 static void add_track_line(score_reader& reader, const std::vector<source_token>& words) {
     const std::string& head = words[0].text;
-    if (head.size() < 2 || head.back() != ':') score_error(words[0].line, "a pattern line starts with a channel number and a colon, like '3:'");
-    const int32_t channel = token_integer({head.substr(0, head.size() - 1), words[0].line, false}, 1, reader.score.channels);
+    if (head.size() < 2 || head.back() != ':')
+        score_error(words[0].line, "a pattern line starts with a channel number and a colon, like '3:'");
+    const int32_t channel =
+        token_integer({head.substr(0, head.size() - 1), words[0].line, false}, 1, reader.score.channels);
     reader.track_given[static_cast<size_t>(channel) - 1] = true;
     std::vector<source_token>& track = reader.tracks[static_cast<size_t>(channel) - 1];
     const std::vector<source_token> row_words = split_brackets({words.begin() + 1, words.end()});
@@ -193,7 +202,8 @@ static void begin_block(score_reader& reader, const std::vector<source_token>& w
         check_arguments(words, 2);
         if (!is_name(words[1].text)) score_error(words[1].line, "a phrase needs a lower-case name");
         for (const phrase_def& phrase : reader.phrases) {
-            if (phrase.name == words[1].text) score_error(words[1].line, "a phrase '" + words[1].text + "' exists already");
+            if (phrase.name == words[1].text)
+                score_error(words[1].line, "a phrase '" + words[1].text + "' exists already");
         }
         reader.phrases.push_back({words[1].text, {}, words[0].line});
     } else {
@@ -243,9 +253,11 @@ static void finish_order(score_reader& reader) {
         played[static_cast<size_t>(index)] = true;
     }
     if (reader.order_tokens.empty()) report_score_fault(1, "the score has no order line");
-    if (score.order.size() > 256) report_score_fault(reader.order_tokens.back().line, "the order has more than 256 entries");
+    if (score.order.size() > 256)
+        report_score_fault(reader.order_tokens.back().line, "the order has more than 256 entries");
     for (size_t i = 0; i < played.size(); ++i) {
-        if (!played[i]) report_score_fault(score.patterns[i].line, "pattern '" + score.patterns[i].name + "' is never played");
+        if (!played[i])
+            report_score_fault(score.patterns[i].line, "pattern '" + score.patterns[i].name + "' is never played");
     }
 }
 
@@ -267,8 +279,10 @@ score_data read_score(const std::string& path) {
     if (!reader.block.empty()) report_score_fault(reader.block_line, "this " + reader.block + " has no 'end'");
     if (reader.score.module_name.empty()) report_score_fault(1, "the score names no module (module \"NAME\")");
     if (reader.score.instruments.empty()) report_score_fault(1, "the score has no instrument");
-    if (reader.score.patterns.size() > 256) report_score_fault(reader.score.patterns[256].line, "more than 256 patterns");
-    if (reader.score.instruments.size() > 128) report_score_fault(reader.score.instruments[128].line, "more than 128 instruments");
+    if (reader.score.patterns.size() > 256)
+        report_score_fault(reader.score.patterns[256].line, "more than 256 patterns");
+    if (reader.score.instruments.size() > 128)
+        report_score_fault(reader.score.instruments[128].line, "more than 128 instruments");
     // A refused line leaves a pattern or the order short, so what is played is judged only once
     // every line has been read without a fault; else it would name what the lines meant to play.
     if (fault_count() != 0) return reader.score;

@@ -10,14 +10,14 @@
 
 constexpr double two_pi = 6.283185307179586;
 constexpr double pi = 3.141592653589793;
-constexpr double c4_hz = 261.6255653005986;   // the pitch of C-4 in equal temperament, A-4 = 440 Hz
+constexpr double c4_hz = 261.6255653005986;  // the pitch of C-4 in equal temperament, A-4 = 440 Hz
 
 // Everything one zone's rendering needs to know besides the recipe.
 struct zone_context {
     double rate = 0;
     int32_t frames = 0;
-    int32_t loop_frames = 0;      // 0 for a one-shot sample
-    double base_hz = 0;           // the zone note's frequency, made periodic over the loop
+    int32_t loop_frames = 0;  // 0 for a one-shot sample
+    double base_hz = 0;       // the zone note's frequency, made periodic over the loop
 };
 
 static double note_hz(int32_t note) { return 440.0 * std::pow(2.0, (note - 58) / 12.0); }
@@ -76,8 +76,10 @@ static double pulse_wave(double theta, double width, int32_t harmonics) {
         sum += sin_now * cos_now / n;
         const double cos_next = cpsi * cos_now - cos_prev;
         const double sin_next = cwidth * sin_now - sin_prev;
-        cos_prev = cos_now; cos_now = cos_next;
-        sin_prev = sin_now; sin_now = sin_next;
+        cos_prev = cos_now;
+        cos_now = cos_next;
+        sin_prev = sin_now;
+        sin_now = sin_next;
     }
     return sum * (4.0 / pi);
 }
@@ -116,7 +118,9 @@ static double fm_index_at(const voice_recipe& voice, double t) {
 // One tonal voice at one chord offset, added into `out`.
 static void add_tonal_voice(const instrument_recipe& recipe, const voice_recipe& voice, double chord,
                             const zone_context& zone, std::vector<double>& out) {
-    const double hz = periodic_hz(zone.base_hz * voice.ratio * std::pow(2.0, (voice.semitones + chord) / 12.0 + voice.detune_cents / 1200.0), zone);
+    const double hz = periodic_hz(
+        zone.base_hz * voice.ratio * std::pow(2.0, (voice.semitones + chord) / 12.0 + voice.detune_cents / 1200.0),
+        zone);
     const double mod_hz = periodic_hz(hz * voice.mod_ratio, zone);
     const double pwm_hz = voice.pwm_depth > 0 ? periodic_hz(voice.pwm_rate, zone) : 0.0;
     double phase = 0.0, mod_phase = 0.0;
@@ -131,7 +135,8 @@ static void add_tonal_voice(const instrument_recipe& recipe, const voice_recipe&
         else if (voice.kind == "triangle") value = triangle_wave(phase);
         else if (voice.kind == "saw") value = saw_wave(theta, harmonics);
         else if (voice.kind == "square") {
-            const double width = std::clamp(voice.pulse_width + voice.pwm_depth * std::sin(two_pi * pwm_hz * t), 0.02, 0.98);
+            const double width =
+                std::clamp(voice.pulse_width + voice.pwm_depth * std::sin(two_pi * pwm_hz * t), 0.02, 0.98);
             value = pulse_wave(theta, width, harmonics);
         } else if (voice.kind == "fm") value = std::sin(theta + fm_index_at(voice, t) * std::sin(two_pi * mod_phase));
         else value = partials_wave(voice.partials, theta, harmonics);
@@ -144,7 +149,8 @@ static void add_tonal_voice(const instrument_recipe& recipe, const voice_recipe&
     }
 }
 
-static void add_noise_voice(const voice_recipe& voice, uint32_t seed, const zone_context& zone, std::vector<double>& out) {
+static void add_noise_voice(const voice_recipe& voice, uint32_t seed, const zone_context& zone,
+                            std::vector<double>& out) {
     uint32_t state = seed * 2654435761u + 1u;
     for (int32_t i = 0; i < zone.frames; ++i) {
         const double t = i / zone.rate;
@@ -161,7 +167,8 @@ static void apply_filter(const filter_recipe& filter, const zone_context& zone, 
     for (int32_t i = 0; i < zone.frames; ++i) {
         const double t = i / zone.rate;
         double cutoff = filter.cutoff;
-        if (filter.cutoff_end > 0) cutoff *= std::pow(filter.cutoff_end / filter.cutoff, std::min(t / filter.time, 1.0));
+        if (filter.cutoff_end > 0)
+            cutoff *= std::pow(filter.cutoff_end / filter.cutoff, std::min(t / filter.time, 1.0));
         cutoff = std::min(cutoff, 0.45 * zone.rate);
         const double g = std::tan(pi * cutoff / zone.rate);
         const double a1 = 1.0 / (1.0 + g * (g + k)), a2 = g * a1, a3 = g * a2;
@@ -220,10 +227,12 @@ static void check_loop_seam(const instrument_recipe& recipe, const rendered_samp
     const size_t start = static_cast<size_t>(sample.loop_start);
     const size_t end = sample.frames.size();
     int32_t largest_step = 0;
-    for (size_t i = start + 1; i < end; ++i) largest_step = std::max(largest_step, std::abs(sample.frames[i] - sample.frames[i - 1]));
+    for (size_t i = start + 1; i < end; ++i)
+        largest_step = std::max(largest_step, std::abs(sample.frames[i] - sample.frames[i - 1]));
     const int32_t seam = std::abs(sample.frames[start] - sample.frames[end - 1]);
     if (seam > 2 * largest_step + 64)
-        score_error(recipe.line, "'" + recipe.name + "': its loop jumps by " + std::to_string(seam) + " at the seam, more than any step inside it");
+        score_error(recipe.line, "'" + recipe.name + "': its loop jumps by " + std::to_string(seam) +
+                                     " at the seam, more than any step inside it");
 }
 
 static rendered_sample render_zone(const instrument_recipe& recipe, int32_t zone_note) {
@@ -235,8 +244,10 @@ static rendered_sample render_zone(const instrument_recipe& recipe, int32_t zone
     zone.base_hz = periodic_hz(note_hz(zone_note), zone);
     std::vector<double> signal(static_cast<size_t>(zone.frames), 0.0);
     for (const voice_recipe& voice : recipe.voices) {
-        if (voice.kind == "noise") add_noise_voice(voice, recipe.seed + static_cast<uint32_t>(voice.line), zone, signal);
-        else for (double chord : recipe.chord) add_tonal_voice(recipe, voice, chord, zone, signal);
+        if (voice.kind == "noise")
+            add_noise_voice(voice, recipe.seed + static_cast<uint32_t>(voice.line), zone, signal);
+        else
+            for (double chord : recipe.chord) add_tonal_voice(recipe, voice, chord, zone, signal);
     }
     for (const filter_recipe& filter : recipe.filters) apply_filter(filter, zone, signal);
     shape_signal(recipe, zone, signal);
@@ -246,7 +257,8 @@ static rendered_sample render_zone(const instrument_recipe& recipe, int32_t zone
     rendered_sample sample;
     const double scale = recipe.peak * 32767.0 / peak;
     sample.frames.reserve(signal.size());
-    for (double x : signal) sample.frames.push_back(static_cast<int16_t>(std::clamp(std::lrint(x * scale), -32767L, 32767L)));
+    for (double x : signal)
+        sample.frames.push_back(static_cast<int16_t>(std::clamp(std::lrint(x * scale), -32767L, 32767L)));
     sample.loop_length = zone.loop_frames;
     sample.loop_start = zone.frames - zone.loop_frames;
     sample.zone_note = zone_note;

@@ -7,9 +7,9 @@
 
 // What a track carries from one word to the next while it is expanded.
 struct track_state {
-    int32_t instrument = 0;       // 1-based, 0 before the first @name
-    int32_t volume = -1;          // volume for notes without their own, from @name:vNN; -1 = the sample's
-    int32_t depth = 0;            // phrase and group nesting, to stop runaway recursion
+    int32_t instrument = 0;  // 1-based, 0 before the first @name
+    int32_t volume = -1;     // volume for notes without their own, from @name:vNN; -1 = the sample's
+    int32_t depth = 0;       // phrase and group nesting, to stop runaway recursion
 };
 
 static int32_t instrument_index(const score_data& score, const std::string& name) {
@@ -39,18 +39,22 @@ static int32_t effect_code(char letter) {
 static void check_effect(const source_token& token, int32_t code, int32_t parameter) {
     const int32_t high = parameter >> 4;
     const int32_t low = parameter & 15;
-    if (code == 0x0F && parameter == 0) score_error(token.line, "F00 stops some players and freezes others; set a speed 01..1F or a BPM 20..FF");
+    if (code == 0x0F && parameter == 0)
+        score_error(token.line, "F00 stops some players and freezes others; set a speed 01..1F or a BPM 20..FF");
     if ((code == 0x0A || code == 0x05 || code == 0x06) && high != 0 && low != 0)
         score_error(token.line, "a volume slide takes one nibble only (x0 up or 0y down) in '" + token.text + "'");
     if ((code == 0x01 || code == 0x02) && parameter >= 0xE0)
-        score_error(token.line, "portamento of E0 or more reads as a fine slide in some players; use E1x/E2x or X1x/X2x");
-    if (code == 0x0D && (high > 6 || low > 9)) score_error(token.line, "pattern break rows are two decimal digits 00..63");
+        score_error(token.line,
+                    "portamento of E0 or more reads as a fine slide in some players; use E1x/E2x or X1x/X2x");
+    if (code == 0x0D && (high > 6 || low > 9))
+        score_error(token.line, "pattern break rows are two decimal digits 00..63");
 }
 
 static void apply_attribute(const source_token& token, const std::string& attr, const score_data& score, cell& out) {
     if (attr.size() >= 2 && attr[0] == 'v') {
         for (size_t i = 1; i < attr.size(); ++i) {
-            if (!std::isdigit(static_cast<unsigned char>(attr[i]))) score_error(token.line, "volume '" + attr + "' is not vNN");
+            if (!std::isdigit(static_cast<unsigned char>(attr[i])))
+                score_error(token.line, "volume '" + attr + "' is not vNN");
         }
         const int32_t volume = std::stoi(attr.substr(1));
         if (volume > 64) score_error(token.line, "volume " + attr.substr(1) + " is above 64");
@@ -66,8 +70,11 @@ static void apply_attribute(const source_token& token, const std::string& attr, 
     const int32_t code = attr.size() == 3 ? effect_code(attr[0]) : -1;
     const int32_t high = attr.size() == 3 ? hex_digit(attr[1]) : -1;
     const int32_t low = attr.size() == 3 ? hex_digit(attr[2]) : -1;
-    if (code < 0 || high < 0 || low < 0) score_error(token.line, "'" + attr + "' is no volume (vNN), instrument (@name) or effect (letter and two hex digits)");
-    if (out.effect != 0 || out.parameter != 0) score_error(token.line, "a cell holds one effect only: '" + token.text + "'");
+    if (code < 0 || high < 0 || low < 0)
+        score_error(token.line,
+                    "'" + attr + "' is no volume (vNN), instrument (@name) or effect (letter and two hex digits)");
+    if (out.effect != 0 || out.parameter != 0)
+        score_error(token.line, "a cell holds one effect only: '" + token.text + "'");
     check_effect(token, code, high * 16 + low);
     out.effect = static_cast<uint8_t>(code);
     out.parameter = static_cast<uint8_t>(high * 16 + low);
@@ -90,9 +97,11 @@ static cell row_cell(const source_token& token, int32_t transpose, const score_d
     cell out;
     const int32_t note = note_from_text(head);
     if (note > 0) {
-        if (state.instrument == 0) score_error(token.line, "note " + head + " comes before any @instrument in this track");
+        if (state.instrument == 0)
+            score_error(token.line, "note " + head + " comes before any @instrument in this track");
         const int32_t played = note + transpose;
-        if (played < 1 || played > 96) score_error(token.line, "note " + head + " moved by " + std::to_string(transpose) + " leaves C-0 .. B-7");
+        if (played < 1 || played > 96)
+            score_error(token.line, "note " + head + " moved by " + std::to_string(transpose) + " leaves C-0 .. B-7");
         out.note = static_cast<uint8_t>(played);
         out.instrument = static_cast<uint8_t>(state.instrument);
         if (state.volume >= 0) out.volume = static_cast<uint8_t>(0x10 + state.volume);
@@ -105,7 +114,8 @@ static cell row_cell(const source_token& token, int32_t transpose, const score_d
         out.instrument = static_cast<uint8_t>(index);
     }
     for (size_t i = 1; i < parts.size(); ++i) apply_attribute(token, parts[i], score, out);
-    if (head == "-" && parts.size() == 1) score_error(token.line, "'-' needs an attribute such as -:A04; a plain rest is '.'");
+    if (head == "-" && parts.size() == 1)
+        score_error(token.line, "'-' needs an attribute such as -:A04; a plain rest is '.'");
     return out;
 }
 
@@ -117,7 +127,8 @@ static void choose_instrument(const source_token& token, const score_data& score
     state.volume = -1;
     if (parts.size() == 1) return;
     cell probe;
-    if (parts.size() != 2 || parts[1][0] != 'v') score_error(token.line, "write @name or @name:vNN, not '" + token.text + "'");
+    if (parts.size() != 2 || parts[1][0] != 'v')
+        score_error(token.line, "write @name or @name:vNN, not '" + token.text + "'");
     apply_attribute(token, parts[1], score, probe);
     state.volume = probe.volume - 0x10;
 }
@@ -125,7 +136,8 @@ static void choose_instrument(const source_token& token, const score_data& score
 // "x4" at position `at` of text, or 1 when the text ends there.
 static int32_t repeat_count(const source_token& token, size_t at) {
     if (at >= token.text.size()) return 1;
-    if (token.text[at] != 'x' || at + 1 >= token.text.size()) score_error(token.line, "'" + token.text + "' should end in xN");
+    if (token.text[at] != 'x' || at + 1 >= token.text.size())
+        score_error(token.line, "'" + token.text + "' should end in xN");
     const source_token count{token.text.substr(at + 1), token.line, false};
     return token_integer(count, 1, 256);
 }
@@ -137,17 +149,21 @@ static void expand_words(const std::vector<source_token>& tokens, size_t begin, 
 static void expand_phrase(const source_token& token, int32_t transpose, const score_data& score,
                           const std::vector<phrase_def>& phrases, track_state& state, std::vector<cell>& out) {
     size_t at = 1;
-    while (at < token.text.size() && (std::isalnum(static_cast<unsigned char>(token.text[at])) || token.text[at] == '_')) ++at;
+    while (at < token.text.size() &&
+           (std::isalnum(static_cast<unsigned char>(token.text[at])) || token.text[at] == '_'))
+        ++at;
     const std::string name = token.text.substr(1, at - 1);
     int32_t shift = 0;
     if (at < token.text.size() && (token.text[at] == '+' || token.text[at] == '-')) {
         size_t digits = at + 1;
         while (digits < token.text.size() && std::isdigit(static_cast<unsigned char>(token.text[digits]))) ++digits;
-        if (digits == at + 1) score_error(token.line, "'" + token.text + "': a transposition needs a number of semitones");
+        if (digits == at + 1)
+            score_error(token.line, "'" + token.text + "': a transposition needs a number of semitones");
         shift = std::stoi(token.text.substr(at + 1, digits - at - 1)) * (token.text[at] == '-' ? -1 : 1);
         at = digits;
     }
-    if (at != token.text.size()) score_error(token.line, "'" + token.text + "': write *name, *name+N or *name-N (repeat with ( ... )xN)");
+    if (at != token.text.size())
+        score_error(token.line, "'" + token.text + "': write *name, *name+N or *name-N (repeat with ( ... )xN)");
     for (const phrase_def& phrase : phrases) {
         if (phrase.name != name) continue;
         expand_words(phrase.tokens, 0, phrase.tokens.size(), transpose + shift, score, phrases, state, out);
@@ -169,13 +185,15 @@ static size_t closing_bracket(const std::vector<source_token>& tokens, size_t op
 static void expand_words(const std::vector<source_token>& tokens, size_t begin, size_t end, int32_t transpose,
                          const score_data& score, const std::vector<phrase_def>& phrases, track_state& state,
                          std::vector<cell>& out) {
-    if (++state.depth > 32) score_error(tokens[begin].line, "phrases nest more than 32 deep (does a phrase use itself?)");
+    if (++state.depth > 32)
+        score_error(tokens[begin].line, "phrases nest more than 32 deep (does a phrase use itself?)");
     for (size_t i = begin; i < end; ++i) {
         const source_token& token = tokens[i];
         if (token.text == "(") {
             const size_t close = closing_bracket(tokens, i, end);
             const int32_t times = repeat_count(tokens[close], 1);
-            for (int32_t k = 0; k < times; ++k) expand_words(tokens, i + 1, close, transpose, score, phrases, state, out);
+            for (int32_t k = 0; k < times; ++k)
+                expand_words(tokens, i + 1, close, transpose, score, phrases, state, out);
             i = close;
         } else if (token.text[0] == ')') {
             score_error(token.line, "this ) closes nothing");
@@ -184,7 +202,8 @@ static void expand_words(const std::vector<source_token>& tokens, size_t begin, 
         } else if (token.text[0] == '@') {
             choose_instrument(token, score, state);
         } else if (token.text[0] == '.') {
-            const int32_t rests = token.text.size() == 1 ? 1 : token_integer({token.text.substr(1), token.line, false}, 1, 256);
+            const int32_t rests =
+                token.text.size() == 1 ? 1 : token_integer({token.text.substr(1), token.line, false}, 1, 256);
             out.insert(out.end(), static_cast<size_t>(rests), cell{});
         } else {
             out.push_back(row_cell(token, transpose, score, state));

@@ -7,9 +7,15 @@
 #include "tools/common/bytes.h"
 
 // Fields of one, two and four bytes; negative values wrap, as the format's delta coding wants.
-static void put_byte(std::vector<uint8_t>& out, int32_t value) { put_little_endian(out, static_cast<uint32_t>(value), 1); }
-static void put_word(std::vector<uint8_t>& out, int32_t value) { put_little_endian(out, static_cast<uint32_t>(value), 2); }
-static void put_dword(std::vector<uint8_t>& out, int32_t value) { put_little_endian(out, static_cast<uint32_t>(value), 4); }
+static void put_byte(std::vector<uint8_t>& out, int32_t value) {
+    put_little_endian(out, static_cast<uint32_t>(value), 1);
+}
+static void put_word(std::vector<uint8_t>& out, int32_t value) {
+    put_little_endian(out, static_cast<uint32_t>(value), 2);
+}
+static void put_dword(std::vector<uint8_t>& out, int32_t value) {
+    put_little_endian(out, static_cast<uint32_t>(value), 4);
+}
 
 static void put_text(std::vector<uint8_t>& out, const std::string& text, size_t width, char pad) {
     for (size_t i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(i < text.size() ? text[i] : pad));
@@ -21,13 +27,13 @@ static void write_header(const score_data& score, std::vector<uint8_t>& out) {
     put_byte(out, 0x1A);
     put_text(out, "VELLORIX xmcompose", 20, ' ');  // the tracker name the committed modules carry
     put_word(out, 0x0104);
-    put_dword(out, 276);                       // counted from here: this dword, 16 bytes of fields, 256 orders
+    put_dword(out, 276);  // counted from here: this dword, 16 bytes of fields, 256 orders
     put_word(out, static_cast<int32_t>(score.order.size()));
-    put_word(out, 0);                          // restart position: the song loops to its first pattern
+    put_word(out, 0);  // restart position: the song loops to its first pattern
     put_word(out, score.channels);
     put_word(out, static_cast<int32_t>(score.patterns.size()));
     put_word(out, static_cast<int32_t>(score.instruments.size()));
-    put_word(out, 1);                          // linear frequency table
+    put_word(out, 1);  // linear frequency table
     put_word(out, score.speed);
     put_word(out, score.bpm);
     for (size_t i = 0; i < 256; ++i) put_byte(out, i < score.order.size() ? score.order[i] : 0);
@@ -53,7 +59,7 @@ static void write_pattern(const pattern_data& pattern, std::vector<uint8_t>& out
         pack_cell(c, packed);
         if (c.note != 0 || c.instrument != 0 || c.volume != 0 || c.effect != 0 || c.parameter != 0) empty = false;
     }
-    if (empty) packed.clear();                 // size 0 stands for a pattern with no data at all
+    if (empty) packed.clear();  // size 0 stands for a pattern with no data at all
     put_dword(out, 9);
     put_byte(out, 0);
     put_word(out, pattern.rows);
@@ -77,7 +83,7 @@ static void write_envelope(const instrument_recipe& recipe, std::vector<uint8_t>
         put_word(out, i < recipe.envelope.size() ? recipe.envelope[i].first : 0);
         put_word(out, i < recipe.envelope.size() ? recipe.envelope[i].second : 0);
     }
-    for (size_t i = 0; i < 12; ++i) {       // no panning envelope: every point at the centre
+    for (size_t i = 0; i < 12; ++i) {  // no panning envelope: every point at the centre
         put_word(out, 0);
         put_word(out, 32);
     }
@@ -94,7 +100,7 @@ static int32_t fadeout_step(const instrument_recipe& recipe, int32_t bpm) {
 static void write_instrument_header(const instrument_recipe& recipe, const std::vector<rendered_sample>& zones,
                                     int32_t bpm, std::vector<uint8_t>& out) {
     const size_t start = out.size();
-    put_dword(out, 263);                       // the size FastTracker 2 writes; sample headers start after it
+    put_dword(out, 263);  // the size FastTracker 2 writes; sample headers start after it
     put_text(out, recipe.title, 22, '\0');
     put_byte(out, 0);
     put_word(out, static_cast<int32_t>(zones.size()));
@@ -119,7 +125,8 @@ static void write_instrument_header(const instrument_recipe& recipe, const std::
     while (out.size() < start + 263) out.push_back(0);
 }
 
-static void write_sample_header(const instrument_recipe& recipe, const rendered_sample& sample, std::vector<uint8_t>& out) {
+static void write_sample_header(const instrument_recipe& recipe, const rendered_sample& sample,
+                                std::vector<uint8_t>& out) {
     put_dword(out, static_cast<int32_t>(sample.frames.size()) * 2);
     put_dword(out, sample.loop_start * 2);
     put_dword(out, sample.loop_length * 2);
@@ -128,14 +135,14 @@ static void write_sample_header(const instrument_recipe& recipe, const rendered_
     put_byte(out, 0x10 | (sample.loop_length > 0 ? 1 : 0));
     put_byte(out, recipe.panning);
     put_byte(out, sample.relative_note);
-    put_byte(out, 0);                          // reserved; 0xAD here would mean ADPCM data
+    put_byte(out, 0);  // reserved; 0xAD here would mean ADPCM data
     put_text(out, recipe.title, 22, '\0');
 }
 
 static void write_sample_data(const rendered_sample& sample, std::vector<uint8_t>& out) {
     int32_t previous = 0;
     for (int16_t frame : sample.frames) {
-        put_word(out, frame - previous);       // wraps at 16 bits, as the format's delta coding does
+        put_word(out, frame - previous);  // wraps at 16 bits, as the format's delta coding does
         previous = frame;
     }
 }

@@ -35,12 +35,14 @@ static std::vector<uint8_t> palette_bytes(const font_source& font) {
 static bool write_arrays(const std::string& source, const std::string& dir, const font_source& font) {
     // The banner names the source as the build gives it; the generated files are part of the build.
     const std::string banner = "// Generated from " + source + " by the reader font compiler; edit the source.\n";
-    const std::string header = banner + "#pragma once\n#include <cstdint>\n\n" +
-                               "extern const uint8_t reader_font[24576];   // 12 rows of 2,048 pixels, palette entries 0..7\n" +
-                               "extern const uint8_t reader_palette[768];  // 256 entries of red, green, blue\n";
+    const std::string header =
+        banner + "#pragma once\n#include <cstdint>\n\n" +
+        "extern const uint8_t reader_font[24576];   // 12 rows of 2,048 pixels, palette entries 0..7\n" +
+        "extern const uint8_t reader_palette[768];  // 256 entries of red, green, blue\n";
     const std::string code = banner + "#include \"assets/reader_font.h\"\n\n" +
-                             "alignas(16) const uint8_t reader_font[24576] = {\n" + array_text(font_strip(font)) + "\n};\n\n" +
-                             "const uint8_t reader_palette[768] = {\n" + array_text(palette_bytes(font)) + "\n};\n";
+                             "alignas(16) const uint8_t reader_font[24576] = {\n" + array_text(font_strip(font)) +
+                             "\n};\n\n" + "const uint8_t reader_palette[768] = {\n" + array_text(palette_bytes(font)) +
+                             "\n};\n";
     return write_file(dir + "/reader_font.h", header) && write_file(dir + "/reader_font.cpp", code);
 }
 

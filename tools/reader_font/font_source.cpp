@@ -12,7 +12,7 @@ static constexpr char pixel_symbols[] = ".123456#";  // the symbol of pixel valu
 struct reader_state {
     const std::string* path = nullptr;
     font_source* font = nullptr;
-    int32_t glyph = -1;       // code whose rows are being read, -1 between glyphs
+    int32_t glyph = -1;  // code whose rows are being read, -1 between glyphs
     int32_t rows_read = 0;
     int32_t glyph_line = 0;
 };
@@ -42,8 +42,9 @@ static bool is_row(const std::string& line) {
 
 static void finish_glyph(reader_state& s, int32_t line) {
     if (s.glyph >= 0 && s.rows_read < cell_height) {
-        error(s, line, "glyph " + std::to_string(s.glyph) + " has " + std::to_string(s.rows_read) +
-                           " rows; a glyph has 12 rows of 9 pixels");
+        error(s, line,
+              "glyph " + std::to_string(s.glyph) + " has " + std::to_string(s.rows_read) +
+                  " rows; a glyph has 12 rows of 9 pixels");
     }
     s.glyph = -1;
 }
@@ -72,8 +73,9 @@ static void read_glyph_heading(reader_state& s, int32_t line, const std::vector<
         return;
     }
     if (s.font->cell_line[code] != 0) {
-        error(s, line, "glyph " + std::to_string(code) + " is defined twice (first at line " +
-                           std::to_string(s.font->cell_line[code]) + ")");
+        error(s, line,
+              "glyph " + std::to_string(code) + " is defined twice (first at line " +
+                  std::to_string(s.font->cell_line[code]) + ")");
     }
     s.font->cell_line[code] = line;
     s.font->cells[code] = {};
@@ -91,8 +93,9 @@ static void read_palette_line(reader_state& s, int32_t line, const std::vector<s
         return;
     }
     if (s.font->palette_line[entry] != 0) {
-        error(s, line, "palette entry " + std::to_string(entry) + " is given twice (first at line " +
-                           std::to_string(s.font->palette_line[entry]) + ")");
+        error(s, line,
+              "palette entry " + std::to_string(entry) + " is given twice (first at line " +
+                  std::to_string(s.font->palette_line[entry]) + ")");
     }
     s.font->palette_line[entry] = line;
     for (size_t i = 0; i < 3; ++i) s.font->palette[entry][i] = static_cast<uint8_t>(rgb[i]);

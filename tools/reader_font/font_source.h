@@ -14,9 +14,9 @@ constexpr int32_t last_code = 255;
 // What a source file holds once read; cells and palette entries that never appeared stay unset.
 struct font_source {
     std::array<std::array<uint8_t, cell_width * cell_height>, 256> cells{};  // by character code
-    std::array<int32_t, 256> cell_line{};       // line of each glyph's heading, 0 when missing
+    std::array<int32_t, 256> cell_line{};  // line of each glyph's heading, 0 when missing
     std::array<std::array<uint8_t, 3>, 256> palette{};
-    std::array<int32_t, 256> palette_line{};    // line of each palette entry, 0 when missing
+    std::array<int32_t, 256> palette_line{};  // line of each palette entry, 0 when missing
 };
 
 // Reads and checks a whole source, reporting each fault; the result is usable only when none is.

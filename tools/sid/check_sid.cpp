@@ -46,11 +46,13 @@ std::string problem(const std::vector<uint8_t>& b) {
     if (b.size() < header_size + 3) return "shorter than a PSID header and a program";
     if (std::string(b.begin(), b.begin() + 4) != "PSID") return "does not start with \"PSID\"";
     if (be16(b, 0x04) != 2) return "version " + std::to_string(be16(b, 0x04)) + ", the player needs version 2";
-    if (be16(b, 0x06) != header_size) return "the data offset is " + hex(be16(b, 0x06)) + ", a version 2 header ends at $007C";
+    if (be16(b, 0x06) != header_size)
+        return "the data offset is " + hex(be16(b, 0x06)) + ", a version 2 header ends at $007C";
     if (be16(b, 0x08) != 0) return "the header gives a load address; it must be 0, the data's first two bytes hold it";
     const uint32_t load = b[header_size] | (uint32_t{b[header_size + 1]} << 8);
     const uint32_t end = load + static_cast<uint32_t>(b.size() - header_size - 2);  // one past the last byte
-    if (load < 0x0400 || end > 0xA000) return "the program lies at " + hex(load) + ".." + hex(end - 1) + ", outside $0400..$9FFF";
+    if (load < 0x0400 || end > 0xA000)
+        return "the program lies at " + hex(load) + ".." + hex(end - 1) + ", outside $0400..$9FFF";
     const uint32_t init = be16(b, 0x0A);
     const uint32_t play = be16(b, 0x0C);
     if (init < load || init >= end) return "init " + hex(init) + " lies outside the program";
@@ -60,7 +62,8 @@ std::string problem(const std::vector<uint8_t>& b) {
     if (songs < 3 || songs > 256) return std::to_string(songs) + " songs; the intro plays the third one";
     if (start < 1 || start > songs) return "start song " + std::to_string(start) + " is not one of the songs";
     if (be32(b, 0x12) != 0) return "a song is paced by the CIA timer; every song must follow the 50 Hz vertical blank";
-    for (const auto& [at, field] : {std::pair<size_t, const char*>{0x16, "name"}, {0x36, "author"}, {0x56, "released field"}}) {
+    for (const auto& [at, field] :
+         {std::pair<size_t, const char*>{0x16, "name"}, {0x36, "author"}, {0x56, "released field"}}) {
         const std::string text = text_problem(b, at, field);
         if (!text.empty()) return text;
     }
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
     } else if (const std::string why = problem(bytes); !why.empty()) {
         report_fault(argv[1], 1, why + " (reassemble it from assets/music/intro_tune.a)");
     }
-    if (fault_count() == 0 && !write_file(argv[2], std::string("checked\n"))) report_fault(argv[2], 1, "cannot write the stamp");
+    if (fault_count() == 0 && !write_file(argv[2], std::string("checked\n")))
+        report_fault(argv[2], 1, "cannot write the stamp");
     return finish_run();
 }
