@@ -5,7 +5,7 @@
 # (the tools show a path below their working folder relative to it). Where a generated file's
 # banner names its source, the path given stays the one it has always been.
 
-set(assets_dir ${CMAKE_SOURCE_DIR}/assets)
+set(assets_dir ${VELLORIX_ASSETS})
 set(generated_assets ${VELLORIX_GENERATED_DIR}/assets)
 set(asset_sources)
 
@@ -23,16 +23,20 @@ macro(embed_asset symbol file)
   list(APPEND asset_sources ${generated_assets}/${symbol}.cpp)
 endmacro()
 
-# The thirteen sections and the ticker message. Listing the folder makes a new or removed
-# source file re-run the configuration, so the compiler always sees the folder as it is (it
-# rejects missing and extra files itself).
+# The issue file, the thirteen sections and the ticker message. Listing the folder makes a new
+# or removed source file re-run the configuration, and the listing, rewritten only when it
+# changes, makes the content compile again: a deleted section is seen like an edited one.
 file(GLOB section_sources CONFIGURE_DEPENDS ${assets_dir}/sections/*)
+list(SORT section_sources)
+string(REPLACE ";" "\n" section_listing "${section_sources}")
+file(CONFIGURE OUTPUT ${generated_assets}/section_files.txt CONTENT "${section_listing}\n")
 add_custom_command(
   OUTPUT ${generated_assets}/content_data.h ${generated_assets}/content_data.cpp
-  COMMAND compile_content ${assets_dir}/sections ${assets_dir}/ticker.txt ${generated_assets}
-  DEPENDS compile_content ${section_sources} ${assets_dir}/ticker.txt
+  COMMAND compile_content ${assets_dir} ${generated_assets}
+  DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${assets_dir}/ticker.txt
+          ${assets_dir}/issue.txt
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Compiling the magazine's sections and ticker message"
+  COMMENT "Compiling the issue, its sections and ticker message"
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/content_data.cpp)
 
@@ -48,14 +52,14 @@ list(APPEND asset_sources ${generated_assets}/reader_font.cpp)
 
 # The intro's font, logo and texts.
 foreach(art font logo)
-  set(art_source assets/intro/font.txt)
+  set(art_source ${assets_dir}/intro/font.txt)
   if(art STREQUAL "logo")
-    set(art_source assets/intro/logo.bmp)
+    set(art_source ${assets_dir}/intro/logo.bmp)
   endif()
   add_custom_command(
     OUTPUT ${generated_assets}/intro_${art}.bin
     COMMAND compile_intro_${art} ${art_source} ${generated_assets}/intro_${art}.bin
-    DEPENDS compile_intro_${art} ${CMAKE_SOURCE_DIR}/${art_source}
+    DEPENDS compile_intro_${art} ${art_source}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Checking and converting ${art_source}"
     VERBATIM)
@@ -63,20 +67,20 @@ foreach(art font logo)
 endforeach()
 add_custom_command(
   OUTPUT ${generated_assets}/intro_texts.h ${generated_assets}/intro_texts.cpp
-  COMMAND compile_intro_texts assets/intro/texts.txt ${generated_assets}
-  DEPENDS compile_intro_texts ${assets_dir}/intro/texts.txt
+  COMMAND compile_intro_texts ${assets_dir}/intro/texts.txt ${assets_dir}/issue.txt ${generated_assets}
+  DEPENDS compile_intro_texts ${assets_dir}/intro/texts.txt ${assets_dir}/issue.txt
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Compiling assets/intro/texts.txt"
+  COMMENT "Compiling ${assets_dir}/intro/texts.txt"
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/intro_texts.cpp)
 
 # The reader background, whose geometry the decoder relies on without reading the header.
 add_custom_command(
   OUTPUT ${generated_assets}/background_checked.stamp
-  COMMAND check_background assets/background.bmp ${generated_assets}/background_checked.stamp
+  COMMAND check_background ${assets_dir}/background.bmp ${generated_assets}/background_checked.stamp
   DEPENDS check_background ${assets_dir}/background.bmp
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Checking assets/background.bmp"
+  COMMENT "Checking ${assets_dir}/background.bmp"
   VERBATIM)
 embed_asset(background_bitmap ${assets_dir}/background.bmp)
 list(APPEND asset_sources ${generated_assets}/background_checked.stamp)
@@ -84,7 +88,7 @@ list(APPEND asset_sources ${generated_assets}/background_checked.stamp)
 # The intro tune, assembled from assets/music/intro_tune*.a by tools/sid/assemble.sh.
 add_custom_command(
   OUTPUT ${generated_assets}/intro_sid.checked
-  COMMAND check_sid assets/intro.sid ${generated_assets}/intro_sid.checked
+  COMMAND check_sid ${assets_dir}/intro.sid ${generated_assets}/intro_sid.checked
   DEPENDS check_sid ${assets_dir}/intro.sid
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Checking the intro tune's PSID header"
@@ -98,7 +102,7 @@ file(MAKE_DIRECTORY ${music_out})
 foreach(n 1 2 3 4)
   add_custom_command(
     OUTPUT ${music_out}/tune${n}.xm
-    COMMAND compose_module assets/music/tune${n}.score ${music_out}/tune${n}.xm
+    COMMAND compose_module ${assets_dir}/music/tune${n}.score ${music_out}/tune${n}.xm
     DEPENDS compose_module ${assets_dir}/music/tune${n}.score
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Composing tune${n}.xm from its score"
@@ -112,14 +116,15 @@ target_include_directories(vellorix_assets PUBLIC ${VELLORIX_GENERATED_DIR})
 
 # Painters of the committed pictures, run by hand after an edit of their descriptions.
 add_custom_target(repaint_background
-  COMMAND paint_background assets/background/layout.txt assets/background/label_font.txt assets/background.bmp
+  COMMAND paint_background ${assets_dir}/background/layout.txt ${assets_dir}/background/label_font.txt ${assets_dir}/issue.txt
+          ${assets_dir}/background.bmp
   DEPENDS paint_background
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Painting assets/background.bmp from assets/background/layout.txt"
+  COMMENT "Painting ${assets_dir}/background.bmp from ${assets_dir}/background/layout.txt"
   VERBATIM)
 add_custom_target(repaint_intro_logo
-  COMMAND paint_intro_logo assets/intro/logo.txt assets/intro/logo.bmp
+  COMMAND paint_intro_logo ${assets_dir}/intro/logo.txt ${assets_dir}/intro/logo.bmp
   DEPENDS paint_intro_logo
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Painting assets/intro/logo.bmp from assets/intro/logo.txt"
+  COMMENT "Painting ${assets_dir}/intro/logo.bmp from ${assets_dir}/intro/logo.txt"
   VERBATIM)

@@ -11,7 +11,7 @@ std::string section_text[section_count + 1][section_line_count];  // filled by b
 std::string section_names[section_count + 1];                     // set by assign_section_names
 int32_t line_colour[section_count + 1][section_line_count];       // set by apply_colour_tags
 
-void assign_issue_title() { issue_title = "THE VELLORIX 25"; }
+void assign_issue_title() { issue_title = issue_title_text; }
 
 void assign_section_names() {
     section_names[1] = "Editorial.";

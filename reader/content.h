@@ -7,7 +7,7 @@
 constexpr int32_t section_count = 13;
 constexpr int32_t section_line_count = 5001;  // lines 0..5000 of every section
 
-extern std::string issue_title;    // "THE VELLORIX 25"
+extern std::string issue_title;    // "THE VELLORIX 25", from the issue file
 extern std::string staff_message;  // the ticker's message, printable ASCII with its colour codes
 extern std::string section_text[section_count + 1][section_line_count];  // [section][line]; 0 stays empty
 extern std::string section_names[section_count + 1];                     // menu names 1..13

@@ -45,6 +45,6 @@ if [ -n "$browser" ]; then
   flags=(--headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update
          --disable-sync --hide-scrollbars --user-data-dir="$work/browser" --window-size=1000,2400)
   [ "$(id -u)" = 0 ] && flags+=(--no-sandbox)
-  "$browser" "${flags[@]}" --screenshot="$work/edition.png" "file://$(realpath "$build_dir/editions/vellorix-25.html")" 2>/dev/null
+  "$browser" "${flags[@]}" --screenshot="$work/edition.png" "file://$(realpath "$build_dir"/editions/vellorix-*.html)" 2>/dev/null
   convert "$work/edition.png" -crop 1000x1500+0+700 +repage docs/html-edition.png
 fi

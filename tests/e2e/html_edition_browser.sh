@@ -3,7 +3,7 @@
 # has its anchor, the lines keep the reader's colours, and the page renders as a picture.
 set -u
 build=$1
-page=$(realpath "$build/editions/vellorix-25.html")
+page=$(realpath "$build"/editions/vellorix-*.html)  # named by the issue file's number
 browser=$(command -v chromium || command -v chromium-browser) || { echo "FAIL: no chromium on PATH"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-if ! "$painter" "$layout" "$font" "$work/painted.bmp"; then
+if ! "$painter" "$layout" "$font" "$source/assets/issue.txt" "$work/painted.bmp"; then
     echo "FAIL: the layout does not paint"
     failures=$((failures + 1))
 elif ! cmp -s "$work/painted.bmp" "$source/assets/background.bmp"; then
@@ -27,7 +27,7 @@ expect_faults() {
     local layout_file=$1 font_file=$2 got
     shift 2
     rm -f "$work/out.bmp"
-    "$painter" "$layout_file" "$font_file" "$work/out.bmp" 2>"$work/err"
+    "$painter" "$layout_file" "$font_file" "$source/assets/issue.txt" "$work/out.bmp" 2>"$work/err"
     got=$?
     if [ "$got" != 1 ]; then
         echo "FAIL: $layout_file with $font_file: status $got, expected 1 (expected: $*)"

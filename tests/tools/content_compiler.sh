@@ -10,7 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# A clean fixture: thirteen sections of one text line and "<END>", and a short ticker message.
+# A clean fixture: an issue file, thirteen sections of one text line and "<END>", and a short
+# ticker message.
 make_fixture() {
     rm -rf "$work/in" "$work/out"
     mkdir -p "$work/in/sections" "$work/out/assets"
@@ -18,10 +19,11 @@ make_fixture() {
         printf ' text of section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"
     done
     printf '{D}Hello {W}again.\n' > "$work/in/ticker.txt"
+    printf '# a rehearsal\nnumber: 7\nmonth: 2009-02\ntitle: THE VELLORIX 7\nreleased: 2009-03-02\n' > "$work/in/issue.txt"
 }
 
 run_compiler() {
-    "$compiler" "$work/in/sections" "$work/in/ticker.txt" "$work/out/assets" > "$work/log" 2>&1
+    "$compiler" "$work/in" "$work/out/assets" > "$work/log" 2>&1
 }
 
 S="$work/in/sections"
@@ -52,6 +54,13 @@ cases=(
   "ticker of two lines|printf '{D}one\ntwo\n' > \$work/in/ticker.txt|@/ticker.txt:2:1: the ticker message must be a single line"
   "ticker unknown colour code|printf '{D}one {X}two\n' > \$work/in/ticker.txt|@/ticker.txt:1:8: unknown colour code {X}"
   "empty ticker|printf '\n' > \$work/in/ticker.txt|@/ticker.txt:1:1: the ticker message is empty"
+  "issue number not a number|sed -i 's/^number: 7/number: seven/' \$work/in/issue.txt|@/issue.txt:2: the number is a whole number 1..999, not 'seven'"
+  "issue month in another form|sed -i 's/^month: .*/month: February 2009/' \$work/in/issue.txt|@/issue.txt:3: the month is written YYYY-MM, as 2008-09, not 'February 2009'"
+  "issue title in lower case|sed -i 's/^title: .*/title: The Vellorix 7/' \$work/in/issue.txt|@/issue.txt:4: the title holds capitals, digits and spaces only, not 'h'"
+  "issue released before its month ends|sed -i 's/^released: .*/released: 2009-01-30/' \$work/in/issue.txt|@/issue.txt:5: the issue is released after the month it covers"
+  "issue file without a title|sed -i '/^title:/d' \$work/in/issue.txt|@/issue.txt:4: no title: line"
+  "issue file with an unknown key|printf 'editor: Bramblecat\n' >> \$work/in/issue.txt|@/issue.txt:6: 'editor' is not a key of the issue file"
+  "issue file given twice|printf 'number: 8\n' >> \$work/in/issue.txt|@/issue.txt:6: number was given already at line 2"
 )
 
 for entry in "${cases[@]}"; do
@@ -85,6 +94,9 @@ else
     grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2};' "$work/out/assets/content_data.cpp" \
         || { echo "FAIL [clean fixture]: line counts"; failures=$((failures + 1)); }
     grep -qF '"part-12"' "$work/out/assets/content_data.cpp" || { echo "FAIL [clean fixture]: slugs"; failures=$((failures + 1)); }
+    grep -qF 'const char issue_title_text[] = "THE VELLORIX 7";' "$work/out/assets/content_data.cpp" &&
+      grep -qF 'const char issue_month_name[] = "February";' "$work/out/assets/content_data.cpp" \
+        || { echo "FAIL [clean fixture]: the issue's identity"; failures=$((failures + 1)); }
     # The generated files must compile as they stand.
     g++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -I "$work/out" -c "$work/out/assets/content_data.cpp" -o "$work/content.o" 2> "$work/cc.log" \
         || { echo "FAIL [clean fixture]: generated code does not compile"; cat "$work/cc.log"; failures=$((failures + 1)); }

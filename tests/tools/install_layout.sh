@@ -8,7 +8,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install failed"; exit 1; }
 failures=0
 for path in bin/vellorix bin/vellorix-export share/applications/vellorix.desktop \
-            share/icons/hicolor/64x64/apps/vellorix.png share/doc/vellorix/vellorix-25.html \
+            share/icons/hicolor/64x64/apps/vellorix.png "share/doc/vellorix/vellorix-$(sed -n 's/^number: //p' "${2:-.}/assets/issue.txt").html" \
             share/doc/vellorix/text/01-editorial.txt share/doc/vellorix/text/13-rules.txt share/man/man6/vellorix.6; do
   [ -s "$prefix/$path" ] || { echo "FAIL: $path is not installed"; failures=$((failures + 1)); }
 done

@@ -20,7 +20,9 @@ fail() {
 
 # expect_refused TOOL FILE MESSAGE: TOOL must fail on FILE and print MESSAGE among its lines.
 expect_refused() {
-    if "$tools/$1" "$2" "out" 2>"err"; then
+    local issue=()
+    [ "$1" = compile_intro_texts ] && issue=("$source/assets/issue.txt")
+    if "$tools/$1" "$2" "${issue[@]}" "out" 2>"err"; then
         fail "$1 accepted $2 (expected: $3)"
     elif ! grep -qxF "$3" "err"; then
         fail "$1: expected '$3', got: $(cat "err")"
@@ -30,7 +32,7 @@ expect_refused() {
 mkdir -p texts
 "$tools/compile_intro_font" "$assets/font.txt" "font.bin" 2>"err" || fail "the font is refused: $(cat "err")"
 "$tools/compile_intro_logo" "$assets/logo.bmp" "logo.bin" 2>"err" || fail "the logo is refused: $(cat "err")"
-"$tools/compile_intro_texts" "$assets/texts.txt" texts 2>"err" || fail "the texts are refused: $(cat "err")"
+"$tools/compile_intro_texts" "$assets/texts.txt" "$source/assets/issue.txt" texts 2>"err" || fail "the texts are refused: $(cat "err")"
 [ "$(stat -c %s "font.bin")" = 17152 ] || fail "the font asset is not 768 + 16384 bytes"
 [ "$(stat -c %s "logo.bin")" = 104768 ] || fail "the logo asset is not 768 + 104000 bytes"
 "$tools/paint_intro_logo" "$assets/logo.txt" "painted.bmp" 2>"err" || fail "the painter fails: $(cat "err")"

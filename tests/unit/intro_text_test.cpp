@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "assets/content_data.h"
 #include "intro/intro_text.h"
 #include "intro/scene.h"
 #include "program/lifecycle.h"
@@ -23,7 +24,8 @@ TEST(IntroTexts, TheNormalSetIsTheIssuesOwn) {
     assign_normal_intro_texts();
     EXPECT_EQ(intro_lines[1], "...THE HOME OF THE REAL VELLORIX");
     EXPECT_EQ(intro_lines[2], "THE VELLORIX STAFF PROUDLY PRESENT:");
-    EXPECT_EQ(intro_lines[3], "THE VELLORIX ISSUE 25");
+    const std::string issue = "THE VELLORIX ISSUE " + std::to_string(issue_number);  // from the issue file
+    EXPECT_EQ(intro_lines[3], issue);
     EXPECT_EQ(intro_lines[4], "COMPILED BY THE VELLORIX STAFF");
     EXPECT_EQ(intro_lines[5], "THE VELLORIX - EVEN MORE DEDICATED!");
     struct part {
@@ -32,7 +34,7 @@ TEST(IntroTexts, TheNormalSetIsTheIssuesOwn) {
     };
     const part parts[] = {
         {"THE VELLORIX STAFF PRESENT TO YOU:", 7},
-        {"THE VELLORIX ISSUE 25", 6},
+        {issue.c_str(), 6},
         {"COMPILED, DEPROTECTED, PACKED,", 1},
         {"TRAINED AND SINGLE FILED ON 15 OCTOBER IN THE YEAR 2008", 2},
         {"BY THE VELLORIX STAFF!", 11},

@@ -2,6 +2,7 @@
 // exit tests, the key chord, the hand-over and the end of the run.
 #include <gtest/gtest.h>
 
+#include "assets/content_data.h"
 #include "assets/psid_tune.h"
 #include "controls/menu.h"
 #include "gfx/screen_layout.h"
@@ -65,7 +66,7 @@ TEST(Lifecycle, StartUpSetsUpTheWindowBeforeItOpensAndStartsTheTuneOnlyOnceItIs)
     EXPECT_EQ(calls_starting_with("sid_start")[0], "sid_start 1 " + std::to_string(sizeof psid_tune) + " 2");
     EXPECT_LT(sid, position_of("sid_resume"));
     EXPECT_LT(position_of("sid_resume"), first_frame);
-    EXPECT_EQ(issue_title, "THE VELLORIX 25");
+    EXPECT_EQ(issue_title, issue_title_text);  // as the issue file gives it
 }
 
 TEST(Lifecycle, NoDisplayEndsWithMinusOneBeforeAnySound) {

@@ -13,6 +13,7 @@
 
 // The line being read, for messages.
 static std::string layout_path;
+int32_t layout_issue_number = 0;  // set by the painter from the issue file before the layout is read
 static int32_t layout_line = 0;
 static bool elements_begun = false;
 
@@ -56,9 +57,18 @@ static int32_t number_word(const std::string& word, int32_t low, int32_t high, c
     return static_cast<int32_t>(value);
 }
 
+// "{number}" in a text is the issue's number, so the labels follow the issue file.
+static std::string with_issue_number(std::string text) {
+    const std::string mark = "{number}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        text.replace(at, mark.size(), std::to_string(layout_issue_number));
+    }
+    return text;
+}
+
 static std::string text_word(const std::string& word) {
     if (word.size() < 2 || word.front() != '"') layout_fault("expected a text in double quotes, found '" + word + "'");
-    const std::string text = word.substr(1, word.size() - 2);
+    const std::string text = with_issue_number(word.substr(1, word.size() - 2));
     if (const char missing = missing_glyph(text)) layout_fault(std::string("the label font has no '") + missing + "'");
     return text;
 }

@@ -1,7 +1,10 @@
 // Reading a background layout: colours, then elements in painter's order, each painted as soon
 // as its line is read and found right.
 #pragma once
+#include <cstdint>
 #include <string>
+
+extern int32_t layout_issue_number;  // what "{number}" in a label stands for
 
 // Reads and paints the whole layout onto the canvas; every fault is reported as
 // `layout:line: message`, and after the first one the rest is only checked, not painted.

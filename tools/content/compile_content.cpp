@@ -12,9 +12,10 @@
 #include "tools/content/source_check.h"
 
 static const tool_description tool = {
-    "compile_content", "SECTIONS_DIR TICKER_FILE OUTPUT_DIR",
-    "Checks the section sources NN-name.txt (01..13) in SECTIONS_DIR and the ticker message in\n"
-    "TICKER_FILE, and writes OUTPUT_DIR/content_data.h and content_data.cpp in code page 437.\n"
+    "compile_content", "ASSETS_DIR OUTPUT_DIR",
+    "Checks the issue file ASSETS_DIR/issue.txt, the section sources NN-name.txt (01..13) in\n"
+    "ASSETS_DIR/sections and the ticker message ASSETS_DIR/ticker.txt, and writes\n"
+    "OUTPUT_DIR/content_data.h and content_data.cpp in code page 437.\n"
     "Every fault is printed as file:line:column: message; any fault means status 1 and no output.\n"};
 
 namespace fs = std::filesystem;
@@ -145,15 +146,17 @@ static std::string compile_ticker(const std::string& file) {
 
 int main(int argc, char** argv) {
     int status = 0;
-    if (call_answered(tool, argc, argv, 3, 3, status)) return status;
+    if (call_answered(tool, argc, argv, 2, 2, status)) return status;
+    const std::string assets = argv[1];
+    const issue_identity issue = read_issue_file(assets + "/issue.txt");
     std::vector<section_source> sections;
-    find_section_files(argv[1], sections);
+    find_section_files(assets + "/sections", sections);
     for (int32_t s = 1; s <= max_sections; ++s) {
         if (!sections[s].file.empty()) compile_section(sections[s]);
     }
-    const std::string ticker = compile_ticker(argv[2]);
-    if (fault_count() == 0 && !write_content_data(argv[3], sections, ticker)) {
-        report_fault(argv[3], 1, 1, "cannot write content_data.h and content_data.cpp here");
+    const std::string ticker = compile_ticker(assets + "/ticker.txt");
+    if (fault_count() == 0 && !write_content_data(argv[2], issue, sections, ticker)) {
+        report_fault(argv[2], 1, 1, "cannot write content_data.h and content_data.cpp here");
     }
     return finish_run();
 }

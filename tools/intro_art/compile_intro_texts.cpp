@@ -7,13 +7,15 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
-#include "tools/intro_art/art_asset.h"
+#include "tools/common/tool_call.h"
+#include "tools/content/issue_file.h"
 
 static const tool_description tool = {
-    "compile_intro_texts", "TEXTS.txt OUTPUT_DIR",
+    "compile_intro_texts", "TEXTS.txt ISSUE_FILE OUTPUT_DIR",
     "Checks the intro's texts (a [normal] and an [alternate] set, each with 'line N: TEXT' for\n"
     "lines 1..5 and 'scroll SPACES: TEXT' pieces) and writes OUTPUT_DIR/intro_texts.h and\n"
-    "intro_texts.cpp. Every character needs a glyph of the intro font (codes 32..95).\n"};
+    "intro_texts.cpp. Every character needs a glyph of the intro font (codes 32..95); {number}\n"
+    "in a text is the issue's number from ISSUE_FILE.\n"};
 
 constexpr int32_t widest_line = 44;  // 44 glyphs of 16 pixels keep a centred line well inside the frame
 
@@ -27,6 +29,15 @@ struct text_set {
 };
 
 static std::string texts_path;
+static std::string issue_number;  // what {number} stands for
+
+static std::string with_issue_number(std::string text) {
+    const std::string mark = "{number}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        text.replace(at, mark.size(), issue_number);
+    }
+    return text;
+}
 
 // Every character needs a glyph of the intro font, codes 32..95.
 static void check_characters(const std::string& text, int32_t line, const std::string& what) {
@@ -65,7 +76,8 @@ static entry_form split_entry(const std::string& text, int32_t line, const char*
     return good_entry;
 }
 
-static void read_line_entry(text_set& set, int32_t number, const std::string& body, int32_t line) {
+static void read_line_entry(text_set& set, int32_t number, const std::string& given, int32_t line) {
+    const std::string body = with_issue_number(given);
     if (number < 1 || number > 5) {
         report_fault(texts_path, line, "line " + std::to_string(number) + " does not exist; the intro has lines 1..5");
         return;
@@ -83,7 +95,8 @@ static void read_line_entry(text_set& set, int32_t number, const std::string& bo
     set.line_given_at[number] = line;
 }
 
-static void read_scroll_entry(text_set& set, int32_t spaces, const std::string& body, int32_t line) {
+static void read_scroll_entry(text_set& set, int32_t spaces, const std::string& given, int32_t line) {
+    const std::string body = with_issue_number(given);
     const std::string what = set.name + " scroll piece " + std::to_string(set.pieces.size() + 1);
     if (spaces < 0 || spaces > 200)
         report_fault(texts_path, line, what + ": " + std::to_string(spaces) + " spaces is outside 0..200");
@@ -165,8 +178,14 @@ static bool write_outputs(const std::string& dir, const text_set& normal, const 
 int main(int argc, char** argv) {
     std::vector<std::string> lines;
     int status = 0;
-    if (art_call_answered(tool, argc, argv, lines, status)) return status;
+    if (call_answered(tool, argc, argv, 3, 3, status)) return status;
     texts_path = argv[1];
+    if (!read_lines(texts_path, lines)) {
+        report_fault(texts_path, 1, "cannot read the file");
+        return finish_run();
+    }
+    issue_number = std::to_string(read_issue_file(argv[2]).number);
+    if (fault_count() != 0) return finish_run();
     text_set normal;
     text_set alternate;
     normal.name = "normal";
@@ -174,8 +193,8 @@ int main(int argc, char** argv) {
     read_texts(lines, normal, alternate);
     check_complete(normal, static_cast<int32_t>(lines.size()));
     check_complete(alternate, static_cast<int32_t>(lines.size()));
-    if (fault_count() == 0 && !write_outputs(argv[2], normal, alternate)) {
-        report_fault(texts_path, 1, "cannot write the compiled texts to " + shown_path(argv[2]));
+    if (fault_count() == 0 && !write_outputs(argv[3], normal, alternate)) {
+        report_fault(texts_path, 1, "cannot write the compiled texts to " + shown_path(argv[3]));
     }
     return finish_run();
 }
