@@ -181,7 +181,8 @@ static std::string replaceable_folder(const std::string& dir) {
     while (const dirent* entry = readdir(folder)) {
         const std::string name = entry->d_name;
         if (name == "." || name == ".." || edition_file(dir, name)) continue;
-        refusal = "holds " + name + ", which is no part of an edition; the edition replaces the folder whole, so "
+        refusal = "holds " + name +
+                  ", which is no part of an edition; the edition replaces the folder whole, so "
                   "give it a folder of its own";
         break;
     }

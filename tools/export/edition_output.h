@@ -20,4 +20,5 @@ std::string write_file_atomically(const std::string& path, const std::string& co
 // The files (name, contents) as the folder dir, replacing a previous edition there; dir is made
 // when its parent exists. A folder holding anything but an edition's NN-name.txt files is
 // refused untouched. "" on success, else what went wrong, naming the entry it concerns.
-std::string write_folder_atomically(const std::string& dir, const std::vector<std::pair<std::string, std::string>>& files);
+std::string write_folder_atomically(const std::string& dir,
+                                    const std::vector<std::pair<std::string, std::string>>& files);

@@ -26,7 +26,9 @@ static int write_text_edition(const std::string& dir) {
     return report(dir, write_folder_atomically(dir, files));
 }
 
-static int write_html_edition(const std::string& path) { return report(path, write_file_atomically(path, html_edition())); }
+static int write_html_edition(const std::string& path) {
+    return report(path, write_file_atomically(path, html_edition()));
+}
 
 int main(int argc, char** argv) {
     const std::string form = argc > 1 ? argv[1] : "";
