@@ -32,13 +32,13 @@ cases=(
   "invalid UTF-8|printf ' ab\xffc\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:4: invalid UTF-8"
   "overlong UTF-8|printf 'x\xc0\x80\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:2: invalid UTF-8"
   "cut-off UTF-8|printf '\xe2\x96\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: invalid UTF-8"
-  "no code page 437 form|printf 'line\n price \xe2\x82\xac 5\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:2:8: character U+20AC has no code page 437 form"
+  "no code page 437 form|printf 'line\n price \xe2\x82\xac 5\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:2:8: character '€' (U+20AC) has no code page 437 form"
   "a tab|printf 'a\n\tb\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:2:1: tab character"
   "a carriage return|printf 'a\r\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:1:2: carriage return"
   "a byte order mark|printf '\xef\xbb\xbfa\n<END>\n' > \$S/02-part-02.txt|@/sections/02-part-02.txt:1:1: byte order mark"
   "a control character|printf 'a\x07\n<END>\n' > \$S/02-part-02.txt|@/sections/02-part-02.txt:1:2: control character U+0007"
-  "line over 82|printf '%083d\n<END>\n' 0 > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
-  "83 characters of block graphics|{ printf 'x'; for i in \$(seq 82); do printf '\xe2\x96\x88'; done; printf '\n<END>\n'; } > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
+  "line over 82|printf ' %082d\n<END>\n' 0 > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
+  "83 characters of block graphics|{ printf ' '; for i in \$(seq 82); do printf '\xe2\x96\x88'; done; printf '\n<END>\n'; } > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
   "missing <END>|printf 'a\nb\n' > \$S/06-part-06.txt|@/sections/06-part-06.txt:2:1: the section has no closing <END> line"
   "empty section|: > \$S/06-part-06.txt|@/sections/06-part-06.txt:1:1: the section has no closing <END> line"
   "repeated <END>|printf '<END>\n' >> \$S/07-part-07.txt|@/sections/07-part-07.txt:3:1: a second <END>; the section ended at line 2"
@@ -82,7 +82,7 @@ done
 # The clean fixture compiles, with graphics mapped to their code-page-437 bytes, the ticker's
 # final newline dropped, an 82-character line accepted and hidden editor files passed over.
 make_fixture
-printf ' \xe2\x99\xa6\xe2\x96\x91\xe2\x96\x92\xe2\x96\x93\xe2\x96\x88\xe2\x96\x84\xe2\x96\x8c\xe2\x96\x90\xe2\x96\x80\xe2\x95\x9d\xe2\x95\x90\xe2\x94\x80\xc2\xb7\xe2\x96\xa0\xc2\xa0\xc3\xa9\xce\xb1\xe2\x88\x9e "a??b"\\\n%082d\n<END>\n' 0 > "$S/12-part-12.txt"
+printf ' \xe2\x99\xa6\xe2\x96\x91\xe2\x96\x92\xe2\x96\x93\xe2\x96\x88\xe2\x96\x84\xe2\x96\x8c\xe2\x96\x90\xe2\x96\x80\xe2\x95\x9d\xe2\x95\x90\xe2\x94\x80\xc2\xb7\xe2\x96\xa0\xc2\xa0\xc3\xa9\xce\xb1\xe2\x88\x9e "a??b"\\\n %081d\n<END>\n' 0 > "$S/12-part-12.txt"
 printf 'scratch\n' > "$S/.12-part-12.txt.swp"
 if ! run_compiler; then
     echo "FAIL [clean fixture]: rejected:"; cat "$work/log"; failures=$((failures + 1))
