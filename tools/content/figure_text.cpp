@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/nearest_name.h"
+#include "tools/common/nearest_name.h"
 #include "tools/content/source_check.h"
 #include "tools/desk/desk.h"
 

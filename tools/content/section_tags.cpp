@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "reader/tags.h"
-#include "tools/content/nearest_name.h"
+#include "tools/common/nearest_name.h"
 
 bool is_tag_line(const std::string& line) {
     return line == end_tag || colour_tag_variant(line) != 0 || heading_number(line) != 0;

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/nearest_name.h"
+#include "tools/common/nearest_name.h"
 
 static const char* const facts_form = "write a group's facts as `GROUP | members: NAME, NAME, ... | board: BOARD NAME`";
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "tools/common/diagnostics.h"
+#include "tools/common/nearest_name.h"
 #include "tools/content/issue_file.h"
-#include "tools/content/nearest_name.h"
 #include "tools/content/source_check.h"
 
 static const char* const release_form =

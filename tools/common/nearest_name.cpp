@@ -1,5 +1,5 @@
 // Levenshtein distance over bytes, with ASCII capitals folded, to pick the nearest known name.
-#include "tools/content/nearest_name.h"
+#include "tools/common/nearest_name.h"
 
 #include <algorithm>
 #include <cstdint>
