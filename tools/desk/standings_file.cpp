@@ -46,6 +46,19 @@ static bool read_places(const std::string& column, int32_t places[3]) {
     return true;
 }
 
+// A group was in the previous issue's chart exactly when it had points for it.
+static void check_place(const std::string& path, const group_standing& g, const std::string& chart, int32_t place,
+                        int32_t points, const std::string& points_name) {
+    if (place != 0 && points == 0)
+        report_fault(path, g.line,
+                     quoted(g.name) + " has " + (chart == "yearly" ? "a " : "an ") + chart + " place but no " +
+                         points_name + "; write - for it");
+    if (place == 0 && points > 0)
+        report_fault(
+            path, g.line,
+            quoted(g.name) + " has " + points_name + ", so it was in the previous " + chart + " chart; give its place");
+}
+
 static void check_figures(const std::string& path, const group_standing& g, int32_t month) {
     const int32_t line = g.line;
     if (month == 1 && (g.year_points != 0 || g.year_releases != 0))
@@ -56,20 +69,8 @@ static void check_figures(const std::string& path, const group_standing& g, int3
                      "points has releases");
     if (g.alltime_points < g.year_points || g.alltime_releases < g.year_releases)
         report_fault(path, line, "the all-time figures are fewer than the year's; all time includes this year");
-    if (g.yearly_place != 0 && g.year_points == 0)
-        report_fault(path, line, quoted(g.name) + " has a yearly place but no points this year; write - for it");
-    if (g.yearly_place == 0 && g.year_points > 0)
-        report_fault(path, line,
-                     quoted(g.name) +
-                         " has points this year, so it was in the previous yearly chart; "
-                         "give its place");
-    if (g.alltime_place != 0 && g.alltime_points == 0)
-        report_fault(path, line, quoted(g.name) + " has an all-time place but no points; write - for it");
-    if (g.alltime_place == 0 && g.alltime_points > 0)
-        report_fault(path, line,
-                     quoted(g.name) +
-                         " has all-time points, so it was in the previous all-time chart; "
-                         "give its place");
+    check_place(path, g, "yearly", g.yearly_place, g.year_points, "points this year");
+    check_place(path, g, "all-time", g.alltime_place, g.alltime_points, "all-time points");
 }
 
 // The places of one chart run 1..N: no place twice, none left out.
