@@ -25,18 +25,23 @@ macro(embed_asset symbol file)
   list(APPEND asset_sources ${generated_assets}/${symbol}.cpp)
 endmacro()
 
-# The issue file, the thirteen sections and the ticker message. Listing the folder makes a new
-# or removed source file re-run the configuration, and the listing, rewritten only when it
-# changes, makes the content compile again: a deleted section is seen like an edited one.
+# The issue file, the chart desk's files, the thirteen sections and the ticker message. Listing
+# the folders makes a new or removed source file re-run the configuration, and the listings,
+# rewritten only when they change, make the content compile again: a deleted section or desk file
+# is seen like an edited one.
 file(GLOB section_sources CONFIGURE_DEPENDS ${assets_dir}/sections/*)
 list(SORT section_sources)
 string(REPLACE ";" "\n" section_listing "${section_sources}")
 file(CONFIGURE OUTPUT ${generated_assets}/section_files.txt CONTENT "${section_listing}\n")
+file(GLOB desk_sources CONFIGURE_DEPENDS ${assets_dir}/desk/*)
+list(SORT desk_sources)
+string(REPLACE ";" "\n" desk_listing "${desk_sources}")
+file(CONFIGURE OUTPUT ${generated_assets}/desk_files.txt CONTENT "${desk_listing}\n")
 add_custom_command(
   OUTPUT ${generated_assets}/content_data.h ${generated_assets}/content_data.cpp
   COMMAND compile_content ${assets_dir} ${generated_assets}
-  DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${assets_dir}/ticker.txt
-          ${assets_dir}/issue.txt
+  DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${desk_sources}
+          ${generated_assets}/desk_files.txt ${assets_dir}/ticker.txt ${assets_dir}/issue.txt
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Compiling the issue, its sections and ticker message"
   VERBATIM)
