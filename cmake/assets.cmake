@@ -8,6 +8,25 @@
 # banner names its source, the path given stays the one it has always been.
 
 set(assets_dir ${VELLORIX_ASSETS})
+
+# An issue's own are its issue file, sections, ticker and desk, which are read from its assets
+# folder alone. The house's fonts, pictures and tunes are taken from there too when it has them,
+# and otherwise from the tree's assets/, so a small issue folder holds only what it changes.
+function(house_asset var relative)
+  if(EXISTS ${assets_dir}/${relative})
+    set(${var} ${assets_dir}/${relative} PARENT_SCOPE)
+  else()
+    set(${var} ${CMAKE_SOURCE_DIR}/assets/${relative} PARENT_SCOPE)
+  endif()
+endfunction()
+house_asset(reader_font_source fonts/reader_font.txt)
+house_asset(logo_source intro/logo.txt)
+house_asset(intro_font_source intro/font.txt)
+house_asset(intro_texts_source intro/texts.txt)
+house_asset(layout_source background/layout.txt)
+house_asset(label_font_source background/label_font.txt)
+house_asset(intro_tune_source music/intro_tune.a)
+get_filename_component(intro_tune_dir ${intro_tune_source} DIRECTORY)
 set(generated_assets ${VELLORIX_GENERATED_DIR}/assets)
 set(asset_sources)
 
@@ -50,8 +69,8 @@ list(APPEND asset_sources ${generated_assets}/content_data.cpp)
 # The reader font and its palette.
 add_custom_command(
   OUTPUT ${generated_assets}/reader_font.h ${generated_assets}/reader_font.cpp
-  COMMAND compile_reader_font ${assets_dir}/fonts/reader_font.txt ${generated_assets}
-  DEPENDS compile_reader_font ${assets_dir}/fonts/reader_font.txt
+  COMMAND compile_reader_font ${reader_font_source} ${generated_assets}
+  DEPENDS compile_reader_font ${reader_font_source}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Compiling the reader font"
   VERBATIM)
@@ -60,13 +79,13 @@ list(APPEND asset_sources ${generated_assets}/reader_font.cpp)
 # The intro's font, and its logo painted from its description.
 add_custom_command(
   OUTPUT ${generated_assets}/intro_logo.bmp
-  COMMAND paint_intro_logo ${assets_dir}/intro/logo.txt ${generated_assets}/intro_logo.bmp
-  DEPENDS paint_intro_logo ${assets_dir}/intro/logo.txt
+  COMMAND paint_intro_logo ${logo_source} ${generated_assets}/intro_logo.bmp
+  DEPENDS paint_intro_logo ${logo_source}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Painting the intro logo from intro/logo.txt"
   VERBATIM)
 foreach(art font logo)
-  set(art_source ${assets_dir}/intro/font.txt)
+  set(art_source ${intro_font_source})
   if(art STREQUAL "logo")
     set(art_source ${generated_assets}/intro_logo.bmp)
   endif()
@@ -81,10 +100,10 @@ foreach(art font logo)
 endforeach()
 add_custom_command(
   OUTPUT ${generated_assets}/intro_texts.h ${generated_assets}/intro_texts.cpp
-  COMMAND compile_intro_texts ${assets_dir}/intro/texts.txt ${assets_dir}/issue.txt ${generated_assets}
-  DEPENDS compile_intro_texts ${assets_dir}/intro/texts.txt ${assets_dir}/issue.txt
+  COMMAND compile_intro_texts ${intro_texts_source} ${assets_dir}/issue.txt ${generated_assets}
+  DEPENDS compile_intro_texts ${intro_texts_source} ${assets_dir}/issue.txt
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Compiling ${assets_dir}/intro/texts.txt"
+  COMMENT "Compiling ${intro_texts_source}"
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/intro_texts.cpp)
 
@@ -92,9 +111,9 @@ list(APPEND asset_sources ${generated_assets}/intro_texts.cpp)
 # then checked: the decoder relies on its geometry without reading the header.
 add_custom_command(
   OUTPUT ${generated_assets}/background.bmp
-  COMMAND paint_background ${assets_dir}/background/layout.txt ${assets_dir}/background/label_font.txt
+  COMMAND paint_background ${layout_source} ${label_font_source}
           ${assets_dir}/issue.txt ${generated_assets}/background.bmp
-  DEPENDS paint_background ${assets_dir}/background/layout.txt ${assets_dir}/background/label_font.txt
+  DEPENDS paint_background ${layout_source} ${label_font_source}
           ${assets_dir}/issue.txt ${CMAKE_SOURCE_DIR}/gfx/screen_layout.h
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Painting the reader background from background/layout.txt"
@@ -110,10 +129,10 @@ embed_asset(background_bitmap ${generated_assets}/background.bmp)
 list(APPEND asset_sources ${generated_assets}/background_checked.stamp)
 
 # The intro tune, assembled by acme from music/intro_tune*.a, then its PSID header checked.
-file(GLOB intro_tune_sources CONFIGURE_DEPENDS ${assets_dir}/music/intro_tune*.a)
+file(GLOB intro_tune_sources CONFIGURE_DEPENDS ${intro_tune_dir}/intro_tune*.a)
 add_custom_command(
   OUTPUT ${generated_assets}/intro.sid
-  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/sid/assemble.sh ${generated_assets}/intro.sid ${assets_dir}/music
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/sid/assemble.sh ${generated_assets}/intro.sid ${intro_tune_dir}
   DEPENDS ${intro_tune_sources} ${CMAKE_SOURCE_DIR}/tools/sid/assemble.sh
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Assembling the intro tune from music/intro_tune.a"
@@ -132,10 +151,11 @@ list(APPEND asset_sources ${generated_assets}/intro_sid.checked)
 set(music_out ${VELLORIX_GENERATED_DIR}/music)
 file(MAKE_DIRECTORY ${music_out})
 foreach(n 1 2 3 4)
+  house_asset(score music/tune${n}.score)
   add_custom_command(
     OUTPUT ${music_out}/tune${n}.xm
-    COMMAND compose_module ${assets_dir}/music/tune${n}.score ${music_out}/tune${n}.xm
-    DEPENDS compose_module ${assets_dir}/music/tune${n}.score
+    COMMAND compose_module ${score} ${music_out}/tune${n}.xm
+    DEPENDS compose_module ${score}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Composing tune${n}.xm from its score"
     VERBATIM)

@@ -11,17 +11,20 @@
 #include "reader/content.h"
 #include "reader/page.h"
 
+std::string panel_notice;  // set by show_panel_notice only
+
+constexpr size_t panel_cells = 27;  // whole cells of a panel line
+
+void show_panel_notice(const std::string& text) { panel_notice = text; }
+
 // Every line but the title is cut to the blue panel of the background picture.
 static void draw_panel_line(int32_t y, std::string_view text, int32_t variant) {
     draw_text(status_panel.x, y, text, status_panel.x, right_of(status_panel), status_panel.y, bottom_of(status_panel),
               variant);
 }
 
-void draw_status_panel() {
-    draw_text(title_bar.x, title_bar.y, issue_title, title_bar.x, right_of(title_bar), title_bar.y,
-              bottom_of(title_bar), panel_label_variant);
-    draw_panel_line(panel_viewing_row, "VIEWING:", panel_label_variant);
-    draw_panel_line(panel_section_row, section_names[current_section], panel_value_variant);
+// Which module plays and who composed it, or that the sound is off.
+static void draw_tune_lines() {
     draw_panel_line(panel_module_row, "MODULE PLAYING:", panel_label_variant);
     if (sound_off == 1) {
         draw_panel_line(panel_title_row, "Sound is switched off.", panel_value_variant);
@@ -29,6 +32,24 @@ void draw_status_panel() {
         draw_panel_line(panel_title_row, tune_title[current_tune], panel_value_variant);
         draw_panel_line(panel_composer_label_row, "COMPOSED BY:", panel_label_variant);
         draw_panel_line(panel_composer_row, tune_composer[current_tune], panel_value_variant);
+    }
+}
+
+void draw_status_panel() {
+    draw_text(title_bar.x, title_bar.y, issue_title, title_bar.x, right_of(title_bar), title_bar.y,
+              bottom_of(title_bar), panel_label_variant);
+    draw_panel_line(panel_viewing_row, "VIEWING:", panel_label_variant);
+    draw_panel_line(panel_section_row, section_names[current_section], panel_value_variant);
+    if (!panel_notice.empty()) {
+        // The notice over the three rows of the tune's lines, wrapped at the panel's edge.
+        draw_panel_line(panel_module_row, "SOURCE FAULT:", panel_label_variant);
+        const int32_t rows[3] = {panel_title_row, panel_composer_label_row, panel_composer_row};
+        for (size_t i = 0; i < 3 && i * panel_cells < panel_notice.size(); ++i) {
+            draw_panel_line(rows[i], std::string_view(panel_notice).substr(i * panel_cells, panel_cells),
+                            panel_value_variant);
+        }
+    } else {
+        draw_tune_lines();
     }
     // The wall clock is asked every frame; the panel keeps nothing between frames.
     int32_t hours = 0, minutes = 0, seconds = 0;

@@ -2,6 +2,8 @@
 // the colour-tag pass.
 #include "reader/content.h"
 
+#include <algorithm>
+
 #include "assets/content_data.h"
 #include "reader/tags.h"
 
@@ -42,6 +44,18 @@ static void fill_section_text() {
 void build_content() {
     fill_section_text();
     staff_message.assign(ticker_message, static_cast<size_t>(ticker_message_length));
+    apply_colour_tags();
+}
+
+void replace_content(const std::string& title, const std::vector<std::string> (&sections)[section_count + 1],
+                     const std::string& message) {
+    issue_title = title;
+    for (int32_t s = 1; s <= section_count; ++s) {
+        for (std::string& line : section_text[s]) line.clear();
+        const size_t lines = std::min(sections[s].size(), static_cast<size_t>(section_line_count - 1));
+        for (size_t i = 0; i < lines; ++i) section_text[s][i + 1] = sections[s][i];
+    }
+    staff_message = message;
     apply_colour_tags();
 }
 

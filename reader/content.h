@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int32_t section_count = 13;
 constexpr int32_t section_line_count = 5001;  // lines 0..5000 of every section
@@ -15,5 +16,10 @@ extern int32_t line_colour[section_count + 1][section_line_count];       // colo
 
 void assign_issue_title();
 void assign_section_names();
-void build_content();  // the sections' lines and the staff message, then the colour-tag pass
+void build_content();
+// The same from content compiled while the program runs (a preview of the staff's sources):
+// sections[s] holds lines 1..N of section s, "<END>" last; entry 0 is not read.
+void replace_content(
+    const std::string& title, const std::vector<std::string> (&sections)[section_count + 1],
+    const std::string& message);  // the sections' lines and the staff message, then the colour-tag pass
 void apply_colour_tags();

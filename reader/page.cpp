@@ -138,6 +138,11 @@ void scroll_to_line(int32_t line) {
     top_line = within_limits(line);
 }
 
+void return_to(int32_t line, int32_t offset) {
+    top_line = within_limits(line);
+    scroll_offset = offset;
+}
+
 void hold_short_page_at_top() {
     if (page_scrolls()) return;
     top_line = 0;

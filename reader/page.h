@@ -31,7 +31,8 @@ bool page_scrolls();
 int32_t last_top_line();
 void scroll_step_up();  // 3 pixels, carrying into top_line
 void scroll_step_down();
-void scroll_lines(int32_t lines);          // whole lines, the offset kept, within the limits
-void scroll_lines_resting(int32_t lines);  // whole lines; a limit reached puts the offset at 0
-void scroll_to_line(int32_t line);         // that line at offset 0, within the limits
-void hold_short_page_at_top();             // a page of a screenful or less shows from line 0
+void scroll_lines(int32_t lines);              // whole lines, the offset kept, within the limits
+void scroll_lines_resting(int32_t lines);      // whole lines; a limit reached puts the offset at 0
+void scroll_to_line(int32_t line);             // that line at offset 0, within the limits
+void return_to(int32_t line, int32_t offset);  // a place shown before, within the limits
+void hold_short_page_at_top();                 // a page of a screenful or less shows from line 0

@@ -72,10 +72,11 @@ while [ $SECONDS -lt $end ]; do
     kb=$(rss)
     samples+=("$kb")
     echo "t=${SECONDS}s rss=${kb} kB"
-    import -window root "$work/shot.png" 2>/dev/null
-    if [ -n "$previous_shot" ] && cmp -s "$work/shot.png" "$previous_shot"; then fail "the screen stood still for 10 s"; fi
-    cp "$work/shot.png" "$work/previous.png"
-    previous_shot=$work/previous.png
+    # Pixels only: a PNG carries the time it was made, so two files always differ.
+    import -window root "ppm:$work/shot.ppm" 2>/dev/null
+    if [ -n "$previous_shot" ] && cmp -s "$work/shot.ppm" "$previous_shot"; then fail "the screen stood still for 10 s"; fi
+    cp "$work/shot.ppm" "$work/previous.ppm"
+    previous_shot=$work/previous.ppm
     # The warm-up: the first minute, or a third of a short run.
     [ -z "$warm" ] && [ $SECONDS -ge $(( minutes * 60 / 3 < 60 ? minutes * 60 / 3 : 60 )) ] && warm=$kb
     next_sample=$((next_sample + 10))

@@ -8,7 +8,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install failed"; exit 1; }
 failures=0
 for path in games/vellorix games/vellorix-export share/applications/vellorix.desktop \
-            share/icons/hicolor/64x64/apps/vellorix.png "share/doc/vellorix/vellorix-$(sed -n 's/^number: //p' "${2:-.}/assets/issue.txt").html" \
+            share/icons/hicolor/64x64/apps/vellorix.png "share/doc/vellorix/vellorix-$(sed -n 's/^number: //p' "${3:-${2:-.}/assets}/issue.txt").html" \
             share/doc/vellorix/text/01-editorial.txt share/doc/vellorix/text/13-rules.txt share/man/man6/vellorix.6.gz share/man/man6/vellorix-export.6.gz share/doc/vellorix/copyright; do
   [ -s "$prefix/$path" ] || { echo "FAIL: $path is not installed"; failures=$((failures + 1)); }
 done
