@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
+#include "platform/window_kit.h"
 
 static SDL_Window* window = nullptr;            // the one full-screen window, made by window_open
 static SDL_Renderer* renderer = nullptr;        // its renderer, accelerated or else software
@@ -29,6 +30,8 @@ static int32_t left_button = 0;                 // 1 from a left-button press un
 static double frame_interval = 1.0 / 60.0;      // the pace kept when vsync does not hold it
 static bool vsync_trusted = false;              // vsync at a refresh of 50..75 Hz paces the frames
 static double next_frame_time = 0.0;            // clock time the next frame is due, 0 before the first
+
+SDL_Window* kit_window() { return window; }
 
 void window_set_close_allowed(bool allowed) { close_allowed = allowed; }
 

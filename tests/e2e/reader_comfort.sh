@@ -61,7 +61,7 @@ start_magazine
 hold_key Escape
 settle
 screenshot "$work/before.png"
-for _ in $(seq 10); do press Tab; settle 1.8; done
+for _ in $(seq 10); do press Tab; settle 2.6; done  # a transition of 98 frames, even on a slow build
 settle 1
 screenshot "$work/eleven.png"
 [ "$(red_of "$work/eleven.png" 351 1)" -gt $(($(red_of "$work/before.png" 351 1) + 30)) ] || fail "Tab did not reach section 11"

@@ -4,7 +4,8 @@
 build_dir=$1
 magazine=$build_dir/vellorix
 work=$(mktemp -d)
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# A sanitized build ends in 0 with leak detection on: the one library leak is suppressed.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/tools/lsan-suppressions.txt:print_suppressions=0}
 export SDL_AUDIODRIVER=dummy
 magazine_pid=
 keeper_pid=

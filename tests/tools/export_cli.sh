@@ -3,7 +3,7 @@
 # half-written file left when a write fails.
 set -u
 build=$1
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+
 tool=$build/tools/export/vellorix-export
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

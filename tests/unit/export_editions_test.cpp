@@ -13,6 +13,7 @@
 #include "gfx/colours.h"
 #include "reader/content.h"
 #include "reader/cp437.h"
+#include "tools/export/edition_output.h"
 #include "tools/export/editions.h"
 
 namespace {

@@ -1,11 +1,8 @@
 // What both editions share: the content as the program builds it, tags, names and safe writes.
 #include "tools/export/editions.h"
 
-#include <unistd.h>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "gfx/colours.h"
 #include "music/tune_table.h"
@@ -65,24 +62,4 @@ std::string section_file_name(int32_t s) {
     char number[4];
     std::snprintf(number, sizeof number, "%02d", static_cast<int>(s));
     return std::string(number) + "-" + section_slug(s) + ".txt";
-}
-
-std::string write_file_atomically(const std::string& path, const std::string& contents) {
-    const std::string temporary = path + ".partial-" + std::to_string(getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return std::strerror(errno);
-    const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    const int write_error = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        const int error = written ? errno : write_error;
-        std::remove(temporary.c_str());
-        return std::strerror(error);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        std::remove(temporary.c_str());
-        return std::strerror(error);
-    }
-    return "";
 }

@@ -23,7 +23,3 @@ std::string section_file_name(int32_t s);
 
 std::string text_edition(int32_t s);
 std::string html_edition();
-
-// Writes contents to path through a temporary file in the same folder and a rename, so a
-// failed write never leaves a partial file. Returns an empty string, or the system's error text.
-std::string write_file_atomically(const std::string& path, const std::string& contents);

@@ -1,0 +1,7 @@
+// What the other kits need of the window kit's window, inside platform/ only.
+#pragma once
+#include <SDL.h>
+
+// The magazine's window once window_open has made it, else null; dialogs take it as their
+// parent so they show in front of it, even when it fills the screen.
+SDL_Window* kit_window();
