@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <regex>
 #include <set>
@@ -141,58 +142,175 @@ TEST(ContentIssue, TickerMessageHasItsLengthAndColourCodes) {
     EXPECT_NE(message.rfind("again"), std::string::npos);
 }
 
-// One ranking table: group name -> (points, releases), checking positions and order on the way.
-std::map<std::string, std::pair<int32_t, int32_t>> read_ranking(int32_t s) {
+// One ranking table in order: group name, points, releases. Positions run 1..N; rule 42 orders
+// the rows by points, then fewer releases, then name.
+struct ranking_row {
+    std::string group;
+    int32_t points, releases;
+};
+
+std::vector<ranking_row> read_ranking(int32_t s) {
     const std::regex row(R"( *([0-9]+)\.  (.+?) \.+ +([0-9]+) +([0-9]+) +(new|=|[+-][0-9]+))");
-    std::map<std::string, std::pair<int32_t, int32_t>> table;
-    int32_t expected_position = 1, previous_points = 1 << 30;
+    std::vector<ranking_row> table;
+    std::set<std::string> seen;
     for (const std::string& line : raw_section(s)) {
         std::smatch m;
         if (!std::regex_match(line, m, row)) continue;
-        const int32_t points = std::stoi(m[3]);
-        EXPECT_EQ(std::stoi(m[1]), expected_position++) << line;
-        EXPECT_LE(points, previous_points) << line;
-        previous_points = points;
-        EXPECT_TRUE(table.emplace(m[2], std::make_pair(points, std::stoi(m[4]))).second) << line;
+        const ranking_row r{m[2], std::stoi(m[3]), std::stoi(m[4])};
+        EXPECT_EQ(std::stoi(m[1]), static_cast<int32_t>(table.size()) + 1) << line;
+        EXPECT_TRUE(seen.insert(r.group).second) << line;
+        EXPECT_GT(r.points, 0) << line;
+        if (!table.empty()) {
+            const ranking_row& p = table.back();
+            EXPECT_TRUE(p.points > r.points || (p.points == r.points && p.releases < r.releases) ||
+                        (p.points == r.points && p.releases == r.releases && p.group < r.group))
+                << "rule 42: " << p.group << " before " << r.group;
+        }
+        table.push_back(r);
     }
     return table;
 }
 
-TEST(ContentIssue, FiguresAgreeAcrossTheTables) {
-    const auto month = read_ranking(2);
-    const auto year = read_ranking(6);
-    const auto alltime = read_ranking(9);
-    EXPECT_EQ(month.size(), 35u);
-    EXPECT_EQ(year.size(), 66u);
-    EXPECT_EQ(alltime.size(), 163u);
-    // Section 5: each group's releases add up to its total line and to its monthly chart row.
-    const std::regex release(R"(   [0-9]{2}\.09\.08   .+ \.+ +([0-9]+))");
-    const std::regex total(R"(   (.+) in September: ([0-9]+) releases \.+ ([0-9]+) points)");
-    int32_t sum = 0, count = 0, blocks = 0;
+std::map<std::string, ranking_row> by_group(const std::vector<ranking_row>& table) {
+    std::map<std::string, ranking_row> out;
+    for (const ranking_row& r : table) out.emplace(r.group, r);
+    return out;
+}
+
+// A row of a group's release table in section 5, read back into what the rules score.
+struct release_row {
+    std::string group, game;
+    int32_t day = 0, points = 0;
+    enum { finished, preview, fix } kind = finished;
+    bool first = false;
+};
+
+// Reads the title the way the tables write it (rules 6-11): "GAME", "GAME +6DH", "GAME Preview",
+// "GAME Fix", and checks the points it shows against the scoring rules.
+release_row read_release(const std::string& group, int32_t day, const std::string& title, int32_t points) {
+    release_row r;
+    r.group = group, r.day = day, r.points = points, r.game = title;
+    std::smatch m;
+    const auto ends_with = [&](const std::string& tail) {
+        return title.size() > tail.size() && title.compare(title.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (ends_with(" Preview")) {
+        r.kind = release_row::preview, r.game = title.substr(0, title.size() - 8);
+        EXPECT_EQ(points, 12) << group << ": " << title << " (rule 8)";
+    } else if (ends_with(" Fix")) {
+        r.kind = release_row::fix, r.game = title.substr(0, title.size() - 4);
+        EXPECT_EQ(points, 6) << group << ": " << title << " (rule 9)";
+    } else {
+        int32_t options = 0, extras = 0;
+        if (std::regex_match(title, m, std::regex(R"((.+) \+([1-9]?)(D?)(H?))")) &&
+            m[2].length() + m[3].length() + m[4].length() > 0) {
+            r.game = m[1];
+            options = m[2].length() ? std::stoi(m[2]) : 0;
+            extras = (m[3].length() ? 4 : 0) + (m[4].length() ? 3 : 0);
+        }
+        // A trainer with a broken option scores nothing (rule 10), though the title shows it.
+        const int32_t base = points - extras - 2 * options, broken_base = points - extras;
+        r.first = base == 30 || (options > 0 && broken_base == 30);
+        EXPECT_TRUE(base == 30 || base == 10 || (options > 0 && (broken_base == 30 || broken_base == 10)))
+            << group << ": " << title << " " << points << " (rules 6, 7, 10, 11)";
+    }
+    return r;
+}
+
+std::vector<release_row> read_release_tables(std::vector<std::string>* groups_in_order) {
+    const std::regex release(R"(   ([0-9]{2})\.([0-9]{2})\.([0-9]{2})   (.+?) \.+ +([0-9]+))");
+    const std::regex total(R"(   (.+) in [A-Z][a-z]+: ([0-9]+) releases? \.+ ([0-9]+) points)");
+    std::vector<std::array<std::string, 3>> rows;  // day, title, points of the block being read
+    std::vector<release_row> out;
     for (const std::string& line : raw_section(5)) {
         std::smatch m;
         if (std::regex_match(line, m, release)) {
-            sum += std::stoi(m[1]);
-            ++count;
+            EXPECT_EQ(std::stoi(m[2]), issue_month) << line;
+            EXPECT_EQ(2000 + std::stoi(m[3]), issue_year) << line;
+            rows.push_back({m[1], m[4], m[5]});
         } else if (std::regex_match(line, m, total)) {
-            ++blocks;
+            groups_in_order->push_back(m[1]);
+            int32_t sum = 0, previous_day = 0;
+            for (const auto& [day, title, points] : rows) {
+                out.push_back(read_release(m[1], std::stoi(day), title, std::stoi(points)));
+                EXPECT_GE(out.back().day, previous_day) << m[1] << ": " << title << " out of date order";
+                previous_day = out.back().day;
+                sum += out.back().points;
+            }
+            EXPECT_EQ(std::stoi(m[2]), static_cast<int32_t>(rows.size())) << m[1];
             EXPECT_EQ(std::stoi(m[3]), sum) << m[1];
-            EXPECT_EQ(std::stoi(m[2]), count) << m[1];
-            ASSERT_EQ(month.count(m[1]), 1u) << m[1];
-            EXPECT_EQ(month.at(m[1]), std::make_pair(sum, count)) << m[1];
-            sum = count = 0;
+            rows.clear();
         }
     }
-    EXPECT_EQ(blocks, 35);
-    for (const auto& [group, figures] : month) {
-        ASSERT_EQ(year.count(group), 1u) << group;
-        EXPECT_GE(year.at(group).first, figures.first) << group;
-        EXPECT_GE(year.at(group).second, figures.second) << group;
+    EXPECT_TRUE(rows.empty()) << "release rows after the last total line";
+    return out;
+}
+
+TEST(ContentIssue, FiguresAgreeAcrossTheTables) {
+    const auto month = read_ranking(2);
+    const auto year = by_group(read_ranking(6));
+    const auto alltime = by_group(read_ranking(9));
+    ASSERT_FALSE(month.empty());
+    // Section 5 has one block per group of the monthly chart, in the chart's order, and each
+    // block's releases add up to its total line and to its row in the monthly chart.
+    std::vector<std::string> blocks;
+    const std::vector<release_row> releases = read_release_tables(&blocks);
+    ASSERT_EQ(blocks.size(), month.size());
+    for (size_t i = 0; i < month.size(); ++i) {
+        EXPECT_EQ(blocks[i], month[i].group) << "block " << i + 1;
+        int32_t points = 0, count = 0;
+        for (const release_row& r : releases) {
+            if (r.group == month[i].group) points += r.points, ++count;
+        }
+        EXPECT_EQ(points, month[i].points) << month[i].group;
+        EXPECT_EQ(count, month[i].releases) << month[i].group;
     }
-    for (const auto& [group, figures] : year) {
+    // The year holds the month, all time holds the year.
+    for (const ranking_row& r : month) {
+        ASSERT_EQ(year.count(r.group), 1u) << r.group;
+        EXPECT_GE(year.at(r.group).points, r.points) << r.group;
+        EXPECT_GE(year.at(r.group).releases, r.releases) << r.group;
+    }
+    for (const auto& [group, r] : year) {
         ASSERT_EQ(alltime.count(group), 1u) << group;
-        EXPECT_GE(alltime.at(group).first, figures.first) << group;
-        EXPECT_GE(alltime.at(group).second, figures.second) << group;
+        EXPECT_GE(alltime.at(group).points, r.points) << group;
+        EXPECT_GE(alltime.at(group).releases, r.releases) << group;
+    }
+}
+
+TEST(ContentIssue, FirstReleasesPreviewsAndFixesKeepTheirOrder) {
+    std::vector<std::string> blocks;
+    const std::vector<release_row> releases = read_release_tables(&blocks);
+    std::map<std::string, int32_t> first_day;  // the day of each game's first release this month
+    for (const release_row& r : releases) {
+        if (!r.first) continue;
+        // Two firsts of one game only in the same minute (rule 39), so on the same day.
+        const auto [it, fresh] = first_day.emplace(r.game, r.day);
+        EXPECT_TRUE(fresh || it->second == r.day) << r.game << ": two first releases";
+    }
+    std::map<std::pair<std::string, std::string>, int32_t> previews, fixes;
+    for (const release_row& r : releases) {
+        const auto first = first_day.find(r.game);
+        const std::string what = r.group + ": " + r.game;
+        const std::pair<std::string, std::string> key(r.group, r.game);
+        if (r.kind == release_row::finished && !r.first && first != first_day.end()) {
+            EXPECT_GE(r.day, first->second) << what << ": a later release before the first (rule 6)";
+        }
+        if (r.kind == release_row::preview) {
+            EXPECT_EQ(++previews[key], 1) << what << ": a second preview (rule 23)";
+            if (first != first_day.end()) {
+                EXPECT_LE(r.day, first->second) << what << ": a preview after the game";
+            }
+        }
+        if (r.kind == release_row::fix) {
+            EXPECT_LE(++fixes[key], 2) << what << ": a third fix (rule 26)";
+            bool own = false;
+            for (const release_row& q : releases) {
+                own = own ||
+                      (q.group == r.group && q.game == r.game && q.kind == release_row::finished && q.day <= r.day);
+            }
+            EXPECT_TRUE(own) << what << ": a fix of no release of the group's own (rule 9)";
+        }
     }
 }
 
