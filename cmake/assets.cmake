@@ -1,5 +1,7 @@
 # What the build makes of assets/: every editable source checked and turned by its tool into
-# the generated sources of the library vellorix_assets, which the program embeds.
+# the generated sources of the library vellorix_assets, which the program embeds. Pictures and
+# tunes are made from their sources every build (painted, composed, assembled); no made file
+# is kept in the tree.
 #
 # Every tool runs in the source root, so its messages name files as `assets/...:line: message`
 # (the tools show a path below their working folder relative to it). Where a generated file's
@@ -23,18 +25,23 @@ macro(embed_asset symbol file)
   list(APPEND asset_sources ${generated_assets}/${symbol}.cpp)
 endmacro()
 
-# The issue file, the thirteen sections and the ticker message. Listing the folder makes a new
-# or removed source file re-run the configuration, and the listing, rewritten only when it
-# changes, makes the content compile again: a deleted section is seen like an edited one.
+# The issue file, the chart desk's files, the thirteen sections and the ticker message. Listing
+# the folders makes a new or removed source file re-run the configuration, and the listings,
+# rewritten only when they change, make the content compile again: a deleted section or desk file
+# is seen like an edited one.
 file(GLOB section_sources CONFIGURE_DEPENDS ${assets_dir}/sections/*)
 list(SORT section_sources)
 string(REPLACE ";" "\n" section_listing "${section_sources}")
 file(CONFIGURE OUTPUT ${generated_assets}/section_files.txt CONTENT "${section_listing}\n")
+file(GLOB desk_sources CONFIGURE_DEPENDS ${assets_dir}/desk/*)
+list(SORT desk_sources)
+string(REPLACE ";" "\n" desk_listing "${desk_sources}")
+file(CONFIGURE OUTPUT ${generated_assets}/desk_files.txt CONTENT "${desk_listing}\n")
 add_custom_command(
   OUTPUT ${generated_assets}/content_data.h ${generated_assets}/content_data.cpp
   COMMAND compile_content ${assets_dir} ${generated_assets}
-  DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${assets_dir}/ticker.txt
-          ${assets_dir}/issue.txt
+  DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${desk_sources}
+          ${generated_assets}/desk_files.txt ${assets_dir}/ticker.txt ${assets_dir}/issue.txt
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Compiling the issue, its sections and ticker message"
   VERBATIM)
@@ -50,18 +57,25 @@ add_custom_command(
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/reader_font.cpp)
 
-# The intro's font, logo and texts.
+# The intro's font, and its logo painted from its description.
+add_custom_command(
+  OUTPUT ${generated_assets}/intro_logo.bmp
+  COMMAND paint_intro_logo ${assets_dir}/intro/logo.txt ${generated_assets}/intro_logo.bmp
+  DEPENDS paint_intro_logo ${assets_dir}/intro/logo.txt
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Painting the intro logo from intro/logo.txt"
+  VERBATIM)
 foreach(art font logo)
   set(art_source ${assets_dir}/intro/font.txt)
   if(art STREQUAL "logo")
-    set(art_source ${assets_dir}/intro/logo.bmp)
+    set(art_source ${generated_assets}/intro_logo.bmp)
   endif()
   add_custom_command(
     OUTPUT ${generated_assets}/intro_${art}.bin
     COMMAND compile_intro_${art} ${art_source} ${generated_assets}/intro_${art}.bin
     DEPENDS compile_intro_${art} ${art_source}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Checking and converting ${art_source}"
+    COMMENT "Checking and converting the intro ${art}"
     VERBATIM)
   embed_asset(intro_${art}_asset ${generated_assets}/intro_${art}.bin)
 endforeach()
@@ -74,26 +88,44 @@ add_custom_command(
   VERBATIM)
 list(APPEND asset_sources ${generated_assets}/intro_texts.cpp)
 
-# The reader background, whose geometry the decoder relies on without reading the header.
+# The reader background, painted from its layout under the places of the screen layout table,
+# then checked: the decoder relies on its geometry without reading the header.
+add_custom_command(
+  OUTPUT ${generated_assets}/background.bmp
+  COMMAND paint_background ${assets_dir}/background/layout.txt ${assets_dir}/background/label_font.txt
+          ${assets_dir}/issue.txt ${generated_assets}/background.bmp
+  DEPENDS paint_background ${assets_dir}/background/layout.txt ${assets_dir}/background/label_font.txt
+          ${assets_dir}/issue.txt ${CMAKE_SOURCE_DIR}/gfx/screen_layout.h
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Painting the reader background from background/layout.txt"
+  VERBATIM)
 add_custom_command(
   OUTPUT ${generated_assets}/background_checked.stamp
-  COMMAND check_background ${assets_dir}/background.bmp ${generated_assets}/background_checked.stamp
-  DEPENDS check_background ${assets_dir}/background.bmp
+  COMMAND check_background ${generated_assets}/background.bmp ${generated_assets}/background_checked.stamp
+  DEPENDS check_background ${generated_assets}/background.bmp
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Checking ${assets_dir}/background.bmp"
+  COMMENT "Checking the reader background"
   VERBATIM)
-embed_asset(background_bitmap ${assets_dir}/background.bmp)
+embed_asset(background_bitmap ${generated_assets}/background.bmp)
 list(APPEND asset_sources ${generated_assets}/background_checked.stamp)
 
-# The intro tune, assembled from assets/music/intro_tune*.a by tools/sid/assemble.sh.
+# The intro tune, assembled by acme from music/intro_tune*.a, then its PSID header checked.
+file(GLOB intro_tune_sources CONFIGURE_DEPENDS ${assets_dir}/music/intro_tune*.a)
+add_custom_command(
+  OUTPUT ${generated_assets}/intro.sid
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/sid/assemble.sh ${generated_assets}/intro.sid ${assets_dir}/music
+  DEPENDS ${intro_tune_sources} ${CMAKE_SOURCE_DIR}/tools/sid/assemble.sh
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Assembling the intro tune from music/intro_tune.a"
+  VERBATIM)
 add_custom_command(
   OUTPUT ${generated_assets}/intro_sid.checked
-  COMMAND check_sid ${assets_dir}/intro.sid ${generated_assets}/intro_sid.checked
-  DEPENDS check_sid ${assets_dir}/intro.sid
+  COMMAND check_sid ${generated_assets}/intro.sid ${generated_assets}/intro_sid.checked
+  DEPENDS check_sid ${generated_assets}/intro.sid
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Checking the intro tune's PSID header"
   VERBATIM)
-embed_asset(psid_tune ${assets_dir}/intro.sid)
+embed_asset(psid_tune ${generated_assets}/intro.sid)
 list(APPEND asset_sources ${generated_assets}/intro_sid.checked)
 
 # The four reader tunes, composed from their scores.
@@ -113,18 +145,3 @@ endforeach()
 # The checks' stamps are listed too, so a failed check stops the build.
 add_library(vellorix_assets STATIC ${asset_sources})
 target_include_directories(vellorix_assets PUBLIC ${VELLORIX_GENERATED_DIR})
-
-# Painters of the committed pictures, run by hand after an edit of their descriptions.
-add_custom_target(repaint_background
-  COMMAND paint_background ${assets_dir}/background/layout.txt ${assets_dir}/background/label_font.txt ${assets_dir}/issue.txt
-          ${assets_dir}/background.bmp
-  DEPENDS paint_background
-  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Painting ${assets_dir}/background.bmp from ${assets_dir}/background/layout.txt"
-  VERBATIM)
-add_custom_target(repaint_intro_logo
-  COMMAND paint_intro_logo ${assets_dir}/intro/logo.txt ${assets_dir}/intro/logo.bmp
-  DEPENDS paint_intro_logo
-  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Painting ${assets_dir}/intro/logo.bmp from ${assets_dir}/intro/logo.txt"
-  VERBATIM)

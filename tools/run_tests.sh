@@ -16,3 +16,10 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The installed program: the Debian package made, looked at by lintian, installed, run, removed
+# (root only, as installing is); then one minute of random input on the sanitized build.
+if [ "$(id -u)" -eq 0 ]; then
+  bash tools/package_check.sh build
+fi
+bash tools/soak.sh 1 build-sanitize/vellorix

@@ -3,7 +3,7 @@
 # names the tune, selects song 3 of 4, and writes 20 seconds of sound that is not silence.
 set -u
 src=${2:-$(dirname "$0")/../..}
-tune=$src/assets/intro.sid
+tune=$1/generated/assets/intro.sid  # the image the build assembled and embeds
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! sidplayfp -w"$work/song3.wav" -t20 -o3 "$tune" >"$work/log" 2>&1; then

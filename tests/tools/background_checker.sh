@@ -1,6 +1,6 @@
 #!/bin/bash
 # The background checker names each header field that differs from the geometry the decoder
-# relies on, and fails; the committed bitmap passes. Usage: background_checker.sh BUILD SOURCE
+# relies on, and fails; the painted background passes. Usage: background_checker.sh BUILD SOURCE
 set -u
 build=$1
 source=$2
@@ -20,7 +20,7 @@ expect_refused() {
     fi
 }
 
-if ! "$checker" "$source/assets/background.bmp" "$work/stamp" 2>"$work/err"; then
+if ! "$checker" "$build/generated/assets/background.bmp" "$work/stamp" 2>"$work/err"; then
     echo "FAIL: the committed bitmap is refused: $(cat "$work/err")"
     failures=$((failures + 1))
 fi
@@ -46,15 +46,15 @@ cases=(
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r offset bytes expected <<<"$entry"
-    cp "$source/assets/background.bmp" "$work/broken.bmp"
+    cp "$build/generated/assets/background.bmp" "$work/broken.bmp"
     printf "$bytes" | dd of="$work/broken.bmp" bs=1 seek="$offset" conv=notrunc status=none
     expect_refused "$work/broken.bmp" "$expected"
 done
 
 # Length faults: one byte short, one byte over, and a file shorter than its header.
-head -c 1440053 "$source/assets/background.bmp" >"$work/short.bmp"
-cp "$source/assets/background.bmp" "$work/long.bmp" && printf '\0' >>"$work/long.bmp"
-head -c 20 "$source/assets/background.bmp" >"$work/stub.bmp"
+head -c 1440053 "$build/generated/assets/background.bmp" >"$work/short.bmp"
+cp "$build/generated/assets/background.bmp" "$work/long.bmp" && printf '\0' >>"$work/long.bmp"
+head -c 20 "$build/generated/assets/background.bmp" >"$work/stub.bmp"
 for entry in 'short|file length is 1440053 bytes, expected 1440054' \
              'long|file length is 1440055 bytes, expected 1440054' \
              'stub|file length is 20 bytes, expected 1440054'; do

@@ -1,5 +1,5 @@
 #!/bin/bash
-# The committed background is what its layout paints, byte for byte, and a faulty layout stops
+# The layout paints a background of the geometry the program decodes, and a faulty layout stops
 # the painter with `layout:line: message`, every fault of it at once. The places of
 # gfx/screen_layout.h are named in the layout, never given as numbers.
 # Usage: background_painter.sh BUILD SOURCE
@@ -16,8 +16,8 @@ failures=0
 if ! "$painter" "$layout" "$font" "$source/assets/issue.txt" "$work/painted.bmp"; then
     echo "FAIL: the layout does not paint"
     failures=$((failures + 1))
-elif ! cmp -s "$work/painted.bmp" "$source/assets/background.bmp"; then
-    echo "FAIL: assets/background.bmp is not what assets/background/layout.txt paints; repaint and commit it"
+elif ! "$build/tools/background/check_background" "$work/painted.bmp" "$work/stamp" 2>"$work/err"; then
+    echo "FAIL: the painted picture has not the geometry the program decodes: $(cat "$work/err")"
     failures=$((failures + 1))
 fi
 

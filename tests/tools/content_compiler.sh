@@ -27,18 +27,18 @@ run_compiler() {
 }
 
 S="$work/in/sections"
-# name | shell commands that spoil the fixture | the message expected, with the fixture path as @
+# name | shell commands that spoil the fixture | the message expected, with the fixture path as its leading @
 cases=(
   "invalid UTF-8|printf ' ab\xffc\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:4: invalid UTF-8"
   "overlong UTF-8|printf 'x\xc0\x80\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:2: invalid UTF-8"
   "cut-off UTF-8|printf '\xe2\x96\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: invalid UTF-8"
-  "no code page 437 form|printf 'line\n price \xe2\x82\xac 5\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:2:8: character U+20AC has no code page 437 form"
+  "no code page 437 form|printf 'line\n price \xe2\x82\xac 5\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:2:8: character '€' (U+20AC) has no code page 437 form"
   "a tab|printf 'a\n\tb\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:2:1: tab character"
   "a carriage return|printf 'a\r\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:1:2: carriage return"
   "a byte order mark|printf '\xef\xbb\xbfa\n<END>\n' > \$S/02-part-02.txt|@/sections/02-part-02.txt:1:1: byte order mark"
   "a control character|printf 'a\x07\n<END>\n' > \$S/02-part-02.txt|@/sections/02-part-02.txt:1:2: control character U+0007"
-  "line over 82|printf '%083d\n<END>\n' 0 > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
-  "83 characters of block graphics|{ printf 'x'; for i in \$(seq 82); do printf '\xe2\x96\x88'; done; printf '\n<END>\n'; } > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
+  "line over 82|printf ' %082d\n<END>\n' 0 > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
+  "83 characters of block graphics|{ printf ' '; for i in \$(seq 82); do printf '\xe2\x96\x88'; done; printf '\n<END>\n'; } > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
   "missing <END>|printf 'a\nb\n' > \$S/06-part-06.txt|@/sections/06-part-06.txt:2:1: the section has no closing <END> line"
   "empty section|: > \$S/06-part-06.txt|@/sections/06-part-06.txt:1:1: the section has no closing <END> line"
   "repeated <END>|printf '<END>\n' >> \$S/07-part-07.txt|@/sections/07-part-07.txt:3:1: a second <END>; the section ended at line 2"
@@ -54,6 +54,10 @@ cases=(
   "ticker of two lines|printf '{D}one\ntwo\n' > \$work/in/ticker.txt|@/ticker.txt:2:1: the ticker message must be a single line"
   "ticker unknown colour code|printf '{D}one {X}two\n' > \$work/in/ticker.txt|@/ticker.txt:1:8: unknown colour code {X}"
   "empty ticker|printf '\n' > \$work/in/ticker.txt|@/ticker.txt:1:1: the ticker message is empty"
+  "a look-alike tag|printf ' a\n<white>\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:2: '<white>' is not a tag; write <WHITE>"
+  "a line the page cuts|{ printf '@lines 2\n '; printf '%080d\n<END>\n' 0; } > \$S/03-part-03.txt|@/sections/03-part-03.txt:2:81: line of 81 characters; the page shows 80 whole"
+  "a figure without a desk|printf '{groups} groups\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: the figure {groups} needs the chart desk, but the assets have no desk folder"
+  "a chart without a desk|printf '@table monthly\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1: @table needs the chart desk"
   "issue number not a number|sed -i 's/^number: 7/number: seven/' \$work/in/issue.txt|@/issue.txt:2: the number is a whole number 1..999, not 'seven'"
   "issue month in another form|sed -i 's/^month: .*/month: February 2009/' \$work/in/issue.txt|@/issue.txt:3: the month is written YYYY-MM, as 2008-09, not 'February 2009'"
   "issue title in lower case|sed -i 's/^title: .*/title: The Vellorix 7/' \$work/in/issue.txt|@/issue.txt:4: the title holds capitals, digits and spaces only, not 'h'"
@@ -67,7 +71,7 @@ for entry in "${cases[@]}"; do
     IFS='|' read -r name spoil expected <<< "$entry"
     make_fixture
     eval "$spoil"
-    expected="${expected//@/$work/in}"
+    expected="${expected/#@/$work/in}"
     if run_compiler; then
         echo "FAIL [$name]: the compiler accepted it"; failures=$((failures + 1)); continue
     fi
@@ -79,16 +83,30 @@ for entry in "${cases[@]}"; do
     fi
 done
 
-# The clean fixture compiles, with graphics mapped to their code-page-437 bytes, the ticker's
-# final newline dropped, an 82-character line accepted and hidden editor files passed over.
+# A file with CRLF line ends gets one message for the file, not one a line.
 make_fixture
-printf ' \xe2\x99\xa6\xe2\x96\x91\xe2\x96\x92\xe2\x96\x93\xe2\x96\x88\xe2\x96\x84\xe2\x96\x8c\xe2\x96\x90\xe2\x96\x80\xe2\x95\x9d\xe2\x95\x90\xe2\x94\x80\xc2\xb7\xe2\x96\xa0\xc2\xa0\xc3\xa9\xce\xb1\xe2\x88\x9e "a??b"\\\n%082d\n<END>\n' 0 > "$S/12-part-12.txt"
+printf ' a\r\n b\r\n<END>\r\n' > "$S/04-part-04.txt"
+run_compiler
+[ "$(grep -c 'carriage return' "$work/log")" = 1 ] && grep -qF "$S/04-part-04.txt:1:3: carriage return line ends (CRLF) on 3 lines" "$work/log" \
+    || { echo "FAIL [CRLF once]: expected one message for the file, got:"; cat "$work/log"; failures=$((failures + 1)); }
+
+# The clean fixture compiles, with graphics mapped to their code-page-437 bytes, the ticker's
+# final newline dropped, an 82-character line of an old-form source accepted, and editor
+# leftovers passed over with a note each.
+make_fixture
+printf ' \xe2\x99\xa6\xe2\x96\x91\xe2\x96\x92\xe2\x96\x93\xe2\x96\x88\xe2\x96\x84\xe2\x96\x8c\xe2\x96\x90\xe2\x96\x80\xe2\x95\x9d\xe2\x95\x90\xe2\x94\x80\xc2\xb7\xe2\x96\xa0\xc2\xa0\xc3\xa9\xce\xb1\xe2\x88\x9e "a??b"\\\n %081d\n<END>\n' 0 > "$S/12-part-12.txt"
 printf 'scratch\n' > "$S/.12-part-12.txt.swp"
+printf 'old\n' > "$S/12-part-12.txt~"
+printf 'autosave\n' > "$S/#12-part-12.txt#"
 if ! run_compiler; then
     echo "FAIL [clean fixture]: rejected:"; cat "$work/log"; failures=$((failures + 1))
 else
     grep -qF '" \004\260\261\262\333\334\335\336\337\274\315\304\372\376\377\202\340\354 \"a\?\?b\"\\",' "$work/out/assets/content_data.cpp" \
         || { echo "FAIL [clean fixture]: graphics not mapped"; grep -n '\\004' "$work/out/assets/content_data.cpp"; failures=$((failures + 1)); }
+    for kind in "12-part-12.txt~: note: an editor's backup" "#12-part-12.txt#: note: an editor's autosave" \
+                ".12-part-12.txt.swp: note: an editor's swap file"; do
+        grep -qF "$S/$kind, passed over" "$work/log" || { echo "FAIL [clean fixture]: no note '$kind'"; cat "$work/log"; failures=$((failures + 1)); }
+    done
     grep -qF 'const char ticker_message[] = "{D}Hello {W}again.";' "$work/out/assets/content_data.cpp" \
         || { echo "FAIL [clean fixture]: ticker message"; failures=$((failures + 1)); }
     grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2};' "$work/out/assets/content_data.cpp" \

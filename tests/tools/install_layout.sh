@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# `cmake --install` puts both programs, the desktop entry, the icon, the manual page and the
-# two editions where a desktop and its users look for them.
+# `cmake --install` puts both programs, the desktop entry, the icon, the manual pages, the
+# copyright statement and the two editions where a desktop and its users look for them.
 set -u
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install failed"; exit 1; }
 failures=0
-for path in bin/vellorix bin/vellorix-export share/applications/vellorix.desktop \
+for path in games/vellorix games/vellorix-export share/applications/vellorix.desktop \
             share/icons/hicolor/64x64/apps/vellorix.png "share/doc/vellorix/vellorix-$(sed -n 's/^number: //p' "${2:-.}/assets/issue.txt").html" \
-            share/doc/vellorix/text/01-editorial.txt share/doc/vellorix/text/13-rules.txt share/man/man6/vellorix.6; do
+            share/doc/vellorix/text/01-editorial.txt share/doc/vellorix/text/13-rules.txt share/man/man6/vellorix.6.gz share/man/man6/vellorix-export.6.gz share/doc/vellorix/copyright; do
   [ -s "$prefix/$path" ] || { echo "FAIL: $path is not installed"; failures=$((failures + 1)); }
 done
-[ -x "$prefix/bin/vellorix" ] && [ -x "$prefix/bin/vellorix-export" ] || { echo "FAIL: programs not executable"; failures=$((failures + 1)); }
+[ -x "$prefix/games/vellorix" ] && [ -x "$prefix/games/vellorix-export" ] || { echo "FAIL: programs not executable"; failures=$((failures + 1)); }
 grep -q '^Exec=vellorix$' "$prefix/share/applications/vellorix.desktop" && grep -q '^Icon=vellorix$' "$prefix/share/applications/vellorix.desktop" \
   || { echo "FAIL: the desktop entry does not name the program and its icon"; failures=$((failures + 1)); }
 [ "$(ls "$prefix/share/doc/vellorix/text" | wc -l)" = 13 ] || { echo "FAIL: 13 text files expected"; failures=$((failures + 1)); }
-echo "$((11 - failures)) passed, $failures failed"
+echo "$((13 - failures)) passed, $failures failed"
 [ "$failures" = 0 ]

@@ -1,6 +1,7 @@
 #!/bin/bash
-# The intro's asset tools: the committed font, logo and texts pass and the logo repaints to the
-# committed bitmap; each kind of fault stops the tool with the `file:line: message` it names.
+# The intro's asset tools: the font, the logo painted from its description and the texts pass,
+# and make what the build embeds; each kind of fault stops the tool with the `file:line: message`
+# it names.
 # Usage: intro_art.sh BUILD SOURCE
 set -u
 build=$1
@@ -31,12 +32,12 @@ expect_refused() {
 
 mkdir -p texts
 "$tools/compile_intro_font" "$assets/font.txt" "font.bin" 2>"err" || fail "the font is refused: $(cat "err")"
-"$tools/compile_intro_logo" "$assets/logo.bmp" "logo.bin" 2>"err" || fail "the logo is refused: $(cat "err")"
+"$tools/paint_intro_logo" "$assets/logo.txt" "painted.bmp" 2>"err" || fail "the painter fails: $(cat "err")"
+"$tools/compile_intro_logo" "painted.bmp" "logo.bin" 2>"err" || fail "the logo is refused: $(cat "err")"
 "$tools/compile_intro_texts" "$assets/texts.txt" "$source/assets/issue.txt" texts 2>"err" || fail "the texts are refused: $(cat "err")"
 [ "$(stat -c %s "font.bin")" = 17152 ] || fail "the font asset is not 768 + 16384 bytes"
 [ "$(stat -c %s "logo.bin")" = 104768 ] || fail "the logo asset is not 768 + 104000 bytes"
-"$tools/paint_intro_logo" "$assets/logo.txt" "painted.bmp" 2>"err" || fail "the painter fails: $(cat "err")"
-cmp -s painted.bmp "$assets/logo.bmp" || fail "assets/intro/logo.bmp is not what assets/intro/logo.txt paints"
+cmp -s logo.bin "$build/generated/assets/intro_logo.bin" || fail "the build's logo asset is not what assets/intro/logo.txt paints"
 
 # Font faults: sed edit of font.txt | the message, naming the broken copy as f.txt.
 font_cases=(
@@ -85,11 +86,11 @@ logo_cases=(
 )
 for entry in "${logo_cases[@]}"; do
     IFS='|' read -r offset bytes expected <<<"$entry"
-    cp "$assets/logo.bmp" "l.bmp"
+    cp "painted.bmp" "l.bmp"
     printf "$bytes" | dd of="l.bmp" bs=1 seek="$offset" conv=notrunc status=none
     expect_refused compile_intro_logo l.bmp "$expected"
 done
-head -c 50000 "$assets/logo.bmp" >"l.bmp"
+head -c 50000 "painted.bmp" >"l.bmp"
 expect_refused compile_intro_logo l.bmp "l.bmp:1: the pixels run past the end of the file (50000 bytes)"
 
 [ "$failures" -eq 0 ] && echo "intro asset tools: all cases pass"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The committed assets/intro.sid is exactly what acme makes from assets/music/intro_tune*.a, so
-# an edit of the score cannot be forgotten; and a broken score fails with `file:line: message`.
+# The intro tune assembles from assets/music/intro_tune*.a into the very image the build
+# embeds; and a broken score fails with `file:line: message`.
 set -u
 src=${2:-$(dirname "$0")/../..}
 work=$(mktemp -d)
@@ -11,8 +11,9 @@ if ! bash "$src/tools/sid/assemble.sh" "$work/intro.sid" 2>"$work/errors"; then
   cat "$work/errors"
   exit 1
 fi
-if ! cmp -s "$work/intro.sid" "$src/assets/intro.sid"; then
-  echo "assets/intro.sid differs from what assets/music/intro_tune.a assembles to; run tools/sid/assemble.sh"
+build=$1
+if ! cmp -s "$work/intro.sid" "$build/generated/assets/intro.sid"; then
+  echo "the build's intro.sid is not what assets/music/intro_tune.a assembles to"
   status=1
 fi
 # A copy of the sources with one fault each must fail and point at the right line.

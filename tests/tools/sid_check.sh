@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The build's PSID check passes the committed tune and stops each broken header with
+# The build's PSID check passes the assembled tune and stops each broken header with
 # `file:1: message` and a non-zero exit, before the image could be embedded.
 set -u
 build=$1
@@ -8,8 +8,8 @@ check=$build/tools/sid/check_sid
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-if ! "$check" "$src/assets/intro.sid" "$work/stamp" 2>"$work/errors" || [ ! -f "$work/stamp" ]; then
-  echo "the committed tune fails its check:"
+if ! "$check" "$build/generated/assets/intro.sid" "$work/stamp" 2>"$work/errors" || [ ! -f "$work/stamp" ]; then
+  echo "the assembled tune fails its check:"
   cat "$work/errors"
   status=1
 fi
@@ -33,7 +33,7 @@ cases=(
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r offset bytes expected <<<"$c"
-  cp "$src/assets/intro.sid" "$work/bad.sid"
+  cp "$build/generated/assets/intro.sid" "$work/bad.sid"
   printf "$(echo "$bytes" | sed 's/../\\x&/g')" | dd of="$work/bad.sid" bs=1 seek="$offset" conv=notrunc status=none
   rm -f "$work/stamp"
   if "$check" "$work/bad.sid" "$work/stamp" 2>"$work/errors"; then
@@ -49,7 +49,7 @@ for c in "${cases[@]}"; do
     status=1
   fi
 done
-head -c 100 "$src/assets/intro.sid" >"$work/short.sid"
+head -c 100 "$build/generated/assets/intro.sid" >"$work/short.sid"
 if "$check" "$work/short.sid" "$work/stamp" 2>/dev/null; then
   echo "a cut-off image passed the check"
   status=1

@@ -1,8 +1,9 @@
 // Looking up the screen layout table by name and by numbers, and the nearest name to a typo.
 #include "tools/background/regions.h"
 
-#include <algorithm>
 #include <vector>
+
+#include "tools/common/nearest_name.h"
 
 layout_region region_named(const std::string& name) {
     for (const screen_button& b : screen_buttons) {
@@ -14,33 +15,12 @@ layout_region region_named(const std::string& name) {
     return {};
 }
 
-// Edits (insert, delete, replace a character) that turn one word into the other.
-static size_t edit_distance(const std::string& a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 std::string nearest_region_name(const std::string& name) {
-    std::string_view best;
-    size_t best_distance = 0;
-    const auto consider = [&](std::string_view candidate) {
-        const size_t distance = edit_distance(name, candidate);
-        if (best.empty() || distance < best_distance) best = candidate, best_distance = distance;
-    };
+    std::vector<std::string> names;
     for (const screen_button& b : screen_buttons)
-        if (b.number != 0) consider(b.name);
-    for (const screen_area& a : screen_areas) consider(a.name);
-    return std::string(best);
+        if (b.number != 0) names.emplace_back(b.name);
+    for (const screen_area& a : screen_areas) names.emplace_back(a.name);
+    return nearest_name(name, names);
 }
 
 static bool same_rect(screen_rect a, screen_rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }

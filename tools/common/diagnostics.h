@@ -3,17 +3,39 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A path as messages show it: relative to the working folder when it lies below it (the build
 // runs every tool from the source root), otherwise as given.
 std::string shown_path(const std::string& path);
+
+// One recorded fault or note; a negative line (a note on a whole file) and column 0 are left out
+// of its text.
+struct diagnostic {
+    std::string file;
+    int32_t line = -1;
+    int32_t column = 0;
+    std::string message;
+};
+std::string diagnostic_text(const diagnostic& d);  // "file:line[:column]: message"
 
 // Records a fault; column 0 leaves the column out.
 void report_fault(const std::string& file, int32_t line, const std::string& message);
 void report_fault(const std::string& file, int32_t line, int32_t column, const std::string& message);
 int32_t fault_count();
 
-// Prints every recorded fault to stderr in the order found; the exit status: 1 when any, else 0.
+// Records a note: something passed over that the staff should know of, which fails nothing;
+// line -1 for a note on a whole file.
+void report_note(const std::string& file, int32_t line, const std::string& message);
+
+// What has been recorded so far, for a tool that compiles in-process and shows the faults itself;
+// forget_diagnostics starts the next run afresh.
+std::vector<diagnostic> recorded_faults();
+std::vector<diagnostic> recorded_notes();
+void forget_diagnostics();
+
+// Prints every note, then every fault, to stderr in the order found; the exit status: 1 when
+// any fault, else 0.
 int32_t finish_run();
 
 // What refuse_line throws once its fault is recorded. A reader catches it around each line

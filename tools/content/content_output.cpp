@@ -75,10 +75,9 @@ static void write_source(std::ostringstream& out, const issue_identity& issue,
         << "const char issue_released[] = " << literal(released) << ";\n";
 }
 
-bool write_content_data(const std::string& output_dir, const issue_identity& issue,
-                        const std::vector<section_source>& sections, const std::string& ticker) {
+bool write_content_data(const std::string& output_dir, const compiled_issue& content) {
     std::ostringstream source;
-    write_source(source, issue, sections, ticker);
+    write_source(source, content.issue, content.sections, content.ticker);
     return write_file(output_dir + "/content_data.h", std::string(header_text)) &&
            write_file(output_dir + "/content_data.cpp", source.str());
 }

@@ -1,0 +1,73 @@
+#!/bin/bash
+# The chart desk end to end on the made-up month in tests/tools/desk_month: score_month prints
+# the scored month for the staff, compile_content puts the desk's rows, blocks and figures into
+# the sections, and a broken log stops both with its message and no output.
+# $1 = build folder, $2 = source folder.
+set -u
+build=$(cd "$1" && pwd)
+score="$build/tools/desk/score_month"
+compiler="$build/tools/content/compile_content"
+fixture="$2/tests/tools/desk_month"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL [$1]"; [ -f "$2" ] && cat "$2"; failures=$((failures + 1)); }
+
+# The fixture month with thirteen sections: the chart (rows and padding to its length), a
+# group's block and prose with figures; the rest one verbatim line each.
+make_assets() {
+    rm -rf "$work/in" "$work/out"
+    mkdir -p "$work/in/sections" "$work/out"
+    cp -r "$fixture/desk" "$fixture/issue.txt" "$work/in/"
+    for n in 01 04 06 07 08 09 10 11 12 13; do printf ' section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"; done
+    printf '@lines 9\n<H10>\n Pos.  Group\n@table monthly\n@pad\n<H10>\n<END>\n' > "$work/in/sections/02-chart.txt"
+    printf '{groups|Words} groups scored in {month}; {leader} lead with {points:Pickle Forge} points.\n<END>\n' \
+        > "$work/in/sections/03-overview.txt"
+    printf '<H6>\n@group Pickle Forge\nBrinesworth works alone.\n<END>\n' > "$work/in/sections/05-groups.txt"
+    printf '{D}Hello.\n' > "$work/in/ticker.txt"
+}
+
+make_assets
+if ! "$score" "$work/in" > "$work/score.out" 2> "$work/score.err"; then
+    fail "score_month on a sound month" "$work/score.err"
+else
+    for expected in "April 2009: 11 releases by 3 groups" "   1.  Pickle Forge .........................    118         5     +1" \
+                    "   3.  Slatewing ............................   1018        40     -1" "{best_release}" "Lamp Oil Larry +4D"; do
+        grep -qF -- "$expected" "$work/score.out" || fail "score_month prints '$expected'" "$work/score.out"
+    done
+fi
+
+if ! "$compiler" "$work/in" "$work/out" > "$work/compile.log" 2>&1; then
+    fail "compile_content with a desk" "$work/compile.log"
+else
+    data="$work/out/content_data.cpp"
+    for expected in '"   2.  Lanternfish ..........................     78         3    new",' \
+                    '"   Pickle Forge in April: 5 releases ......................... 118 points",' \
+                    '" Three groups scored in April; Pickle Forge lead with 118 points.",' \
+                    '" Brinesworth works alone.",'; do
+        grep -qF -- "$expected" "$data" || fail "compiled content holds $expected" "$data"
+    done
+    grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 9, 2, 2, ' "$data" || fail "the chart padded to its @lines" "$data"
+fi
+
+# A broken log: every fault at once, status 1, nothing printed or written.
+make_assets
+printf '30.04.09 10:00 | Pickle Forj | Jam Jar | release\n31.04.09 10:00 | Lanternfish | Jam Jar | release\n' \
+    >> "$work/in/desk/releases.txt"
+for tool in "$score" "$compiler"; do
+    name=$(basename "$tool")
+    args=("$work/in")
+    [ "$name" = compile_content ] && args+=("$work/out")
+    if (cd "$work" && "$tool" "${args[@]}" > "$work/broken.out" 2> "$work/broken.err"); then
+        fail "$name accepted a broken log" "$work/broken.out"
+        continue
+    fi
+    grep -qxF "in/desk/releases.txt:13: unknown group 'Pickle Forj'; the nearest in standings.txt is 'Pickle Forge' (a new group gets a line there first)" "$work/broken.err" \
+        && grep -qxF "in/desk/releases.txt:14: the date 31.04.09 is not a day of April 2009, the issue's month" "$work/broken.err" \
+        || fail "$name reports both faults of the log" "$work/broken.err"
+    [ -s "$work/broken.out" ] && fail "$name printed despite the faults" "$work/broken.out"
+    [ -n "$(ls -A "$work/out")" ] && fail "$name wrote output despite the faults"
+done
+
+[ "$failures" -eq 0 ] && echo "chart desk: all cases pass"
+exit $((failures > 0))

@@ -1,0 +1,160 @@
+// The desk's scoring of a small made-up month (tests/tools/desk_month) against points worked out
+// by hand from the Rules section: firsts and later copies, a joint release, a preview before its
+// game, fixes, a broken trainer, rule 42's tie-breaks and the moves since the previous issue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/common/diagnostics.h"
+#include "tools/desk/desk.h"
+
+namespace {
+
+desk_month fixture_month() {
+    forget_diagnostics();
+    desk_month desk = read_desk(VELLORIX_SOURCE_DIR "/tests/tools/desk_month/desk", 2009, 4);
+    for (const diagnostic& d : recorded_faults()) ADD_FAILURE() << diagnostic_text(d);
+    return desk;
+}
+
+struct scored_case {
+    int32_t line;  // in releases.txt
+    const char* title;
+    bool first;
+    int32_t points;
+};
+
+// The working, release by release (rules 6-12, 24, 39):
+const std::vector<scored_case> scored = {
+    // Lanternfish and Mossbadger upload Hedgehog Rally in the same minute: both first (rule 39).
+    {2, "Hedgehog Rally +3D", true, 40},  // 30 + 3 options x 2 + docs 4
+    {3, "Hedgehog Rally +1", true, 32},   // 30 + 2
+    {4, "Hedgehog Rally +H", false, 13},  // a later copy: 10 + saver 3
+    // Turnip Odyssey is listed `earlier:`, so every release of it now is a later one.
+    {5, "Turnip Odyssey +7D", false, 28},  // 10 + 14 + 4
+    {6, "Cable Car Capers +2", true, 34},  // joint: 30 + 4, in full for each group
+    {7, "Lamp Oil Larry Preview", false, 12},
+    {8, "Lamp Oil Larry +4D", true, 42},    // the finished game after the preview: 30 + 8 + 4 (rule 24)
+    {9, "Cable Car Capers +6", false, 10},  // `6!`: the broken trainer scores nothing (rule 10), the title keeps it
+    {10, "Cable Car Capers Fix", false, 6},
+    {11, "Cable Car Capers Fix", false, 6},  // Mossbadger's second fix of its joint release
+    {12, "Turnip Odyssey +DH", false, 17},   // 10 + 4 + 3
+};
+
+TEST(DeskScoring, EveryReleaseScoresByTheRules) {
+    const desk_month desk = fixture_month();
+    ASSERT_TRUE(desk.sound);
+    ASSERT_EQ(desk.releases.size(), scored.size());
+    for (size_t i = 0; i < scored.size(); ++i) {
+        const logged_release& r = desk.releases[i];
+        EXPECT_EQ(r.line, scored[i].line);
+        EXPECT_EQ(r.title, scored[i].title) << "line " << r.line;
+        EXPECT_EQ(r.first, scored[i].first) << "line " << r.line;
+        EXPECT_EQ(r.points, scored[i].points) << "line " << r.line;
+    }
+}
+
+std::vector<std::string> rows_of(const chart& c) {
+    std::vector<std::string> rows;
+    for (const chart_row& row : c.rows)
+        rows.push_back(row.group + " " + std::to_string(row.points) + " " + std::to_string(row.releases) + " " +
+                       row.move);
+    return rows;
+}
+
+TEST(DeskScoring, ChartsOrderByPointsThenFewerReleasesThenName) {
+    const desk_month desk = fixture_month();
+    // Month: Pickle Forge 13 + 34 + 12 + 42 + 17 = 118 in 5; Lanternfish 40 + 28 + 10 = 78 in 3;
+    // Mossbadger 32 + 34 + 6 + 6 = 78 in 4, so Lanternfish ranks above it on fewer releases.
+    // March's places were Mossbadger 1, Pickle Forge 2; Lanternfish did not score.
+    EXPECT_EQ(rows_of(desk.monthly),
+              (std::vector<std::string>{"Pickle Forge 118 5 +1", "Lanternfish 78 3 new", "Mossbadger 78 4 -2"}));
+    // Year: the points before April plus April's; Slatewing carries its 180 without releasing.
+    EXPECT_EQ(rows_of(desk.yearly), (std::vector<std::string>{"Mossbadger 378 16 =", "Pickle Forge 368 14 =",
+                                                              "Slatewing 180 7 =", "Lanternfish 78 3 new"}));
+    // All time: Pickle Forge reaches 900 + 118 = 1018 in 35 + 5 = 40, Slatewing's very figures,
+    // so the names decide. Old Tinplate scored only in earlier years.
+    EXPECT_EQ(rows_of(desk.alltime),
+              (std::vector<std::string>{"Mossbadger 1278 54 =", "Pickle Forge 1018 40 +1", "Slatewing 1018 40 -1",
+                                        "Old Tinplate 500 20 =", "Lanternfish 478 18 ="}));
+}
+
+TEST(DeskScoring, RowsPrintAsTheChartPagesDo) {
+    const desk_month desk = fixture_month();
+    ASSERT_EQ(desk.monthly.lines.size(), 3u);
+    EXPECT_EQ(desk.monthly.lines[0], "   1.  Pickle Forge .........................    118         5     +1");
+    EXPECT_EQ(desk.alltime.lines[0], "   1.  Mossbadger ...........................   1278        54      =");
+}
+
+struct figure_case {
+    const char* group;  // "" for the month's
+    const char* name;
+    const char* text;
+};
+
+TEST(DeskScoring, FiguresOfTheMonthAndOfEachGroup) {
+    const desk_month desk = fixture_month();
+    const std::vector<figure_case> cases = {
+        {"", "month", "April"},
+        {"", "releases", "11"},  // log lines; the joint release once
+        {"", "firsts", "4"},     // lines 2, 3, 6, 8
+        {"", "trainers", "6"},   // broken ones included: they are trainers all the same
+        {"", "best_release", "Lamp Oil Larry +4D"},
+        {"", "best_group", "Pickle Forge"},
+        {"", "new_groups", "0"},  // Lanternfish scored in earlier years
+        {"Mossbadger", "fixes", "2"},
+        {"Mossbadger", "best_release", "Cable Car Capers +2"},
+        {"Lanternfish", "place", "2"},
+        {"Lanternfish", "move", "new"},
+        {"Slatewing", "year_points", "180"},
+        {"Slatewing", "alltime_move", "-1"},
+        {"Lanternfish", "members", "Quibble, Ottermint"},
+    };
+    for (const figure_case& c : cases) {
+        const figure& f =
+            std::string(c.group).empty() ? desk.figures.month.at(c.name) : desk.figures.groups.at(c.group).at(c.name);
+        EXPECT_EQ(f.text, c.text) << c.group << " " << c.name;
+        EXPECT_TRUE(f.missing.empty()) << c.group << " " << c.name;
+    }
+    EXPECT_EQ(desk.figures.groups.at("Slatewing").at("place").missing, "'Slatewing' is not in the monthly chart");
+    EXPECT_EQ(desk.figures.groups.at("Old Tinplate").at("board").missing, "'Old Tinplate' has no line in groups.txt");
+}
+
+struct format_case {
+    int32_t number;
+    const char* format;
+    const char* text;
+};
+
+TEST(DeskScoring, NumberFormats) {
+    const std::vector<format_case> cases = {
+        {0, "words", "no"},
+        {7, "words", "seven"},
+        {35, "words", "thirty-five"},
+        {35, "Words", "Thirty-five"},
+        {112, "words", "one hundred and twelve"},
+        {2005, "words", "two thousand and five"},
+        {1, "ordinal", "1st"},
+        {2, "ordinal", "2nd"},
+        {3, "ordinal", "3rd"},
+        {11, "ordinal", "11th"},
+        {12, "ordinal", "12th"},
+        {22, "ordinal", "22nd"},
+        {113, "ordinal", "113th"},
+        {35, "", "35"},
+    };
+    for (const format_case& c : cases) {
+        std::string out, why;
+        const figure f{std::to_string(c.number), true, c.number, ""};
+        ASSERT_TRUE(format_figure(f, "groups", c.format, out, why)) << why;
+        EXPECT_EQ(out, c.text) << c.number << " " << c.format;
+    }
+    std::string out, why;
+    EXPECT_FALSE(format_figure({"Quibble", false, 0, ""}, "members", "words", out, why));
+    EXPECT_EQ(why, "the format words spells out a number, and members is not one");
+    EXPECT_FALSE(format_figure({"3", true, 3, ""}, "groups", "roman", out, why));
+    EXPECT_EQ(why, "unknown format 'roman'; the formats are words, Words and ordinal");
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Compiling a whole assets folder: the issue file, the desk when there is one, the thirteen
+// sections and the ticker.
+#include "tools/content/compiled_issue.h"
+
+#include <filesystem>
+
+#include "tools/common/files.h"
+#include "tools/content/section_files.h"
+#include "tools/content/section_language.h"
+#include "tools/content/source_check.h"
+#include "tools/content/ticker_source.h"
+
+static void compile_section(section_source& section, const desk_month* desk) {
+    std::vector<std::string> lines;
+    if (!read_lines(section.file, lines)) {
+        report_fault(section.file, 1, 1, "cannot read the file");
+        return;
+    }
+    strip_crlf(section.file, lines);
+    compile_section_source(section, lines, desk);
+}
+
+compiled_issue compile_issue(const std::string& assets_dir) {
+    const size_t faults_before = recorded_faults().size(), notes_before = recorded_notes().size();
+    compiled_issue result;
+    result.issue = read_issue_file(assets_dir + "/issue.txt");
+    const std::string desk_dir = assets_dir + "/desk";
+    std::error_code failure;
+    result.has_desk = std::filesystem::is_directory(desk_dir, failure);
+    // Without a readable month the desk cannot tell which dates belong to the issue.
+    if (result.has_desk && result.issue.month != 0)
+        result.desk = read_desk(desk_dir, result.issue.year, result.issue.month);
+    find_section_files(assets_dir + "/sections", result.sections);
+    const desk_month* desk = result.has_desk ? &result.desk : nullptr;
+    for (int32_t s = 1; s <= section_total; ++s) {
+        if (!result.sections[s].file.empty()) compile_section(result.sections[s], desk);
+    }
+    result.ticker = compile_ticker(assets_dir + "/ticker.txt");
+    const std::vector<diagnostic> faults = recorded_faults(), notes = recorded_notes();
+    result.faults.assign(faults.begin() + static_cast<long>(faults_before), faults.end());
+    result.notes.assign(notes.begin() + static_cast<long>(notes_before), notes.end());
+    return result;
+}

@@ -1,0 +1,96 @@
+// Finding, looking up and formatting the figures of one line.
+#include "tools/content/figure_text.h"
+
+#include <algorithm>
+
+#include "tools/common/diagnostics.h"
+#include "tools/common/nearest_name.h"
+#include "tools/content/source_check.h"
+#include "tools/desk/desk.h"
+
+static bool listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The value of one figure's inside ("points:Quillmarsh|words"), or "" with the reason in `why`.
+static bool figure_value(const std::string& inside, const desk_month& desk, std::string& value, std::string& why) {
+    const size_t bar = inside.find('|');
+    const std::string call = inside.substr(0, bar);
+    const std::string format = bar == std::string::npos ? "" : inside.substr(bar + 1);
+    const size_t colon = call.find(':');
+    const std::string name = call.substr(0, colon);
+    const std::vector<std::string>& month_names = month_figure_names();
+    const std::vector<std::string>& group_names = group_figure_names();
+    const figure* f = nullptr;
+    if (!listed(month_names, name) && !listed(group_names, name)) {
+        std::vector<std::string> all = month_names;
+        all.insert(all.end(), group_names.begin(), group_names.end());
+        why = "unknown figure '" + name + "'; the nearest is '" + nearest_name(name, all) + "'";
+        return false;
+    }
+    if (colon == std::string::npos) {
+        if (!listed(month_names, name)) {
+            why = name + " is a figure of a group; write {" + name + ":GROUP}";
+            return false;
+        }
+        f = &desk.figures.month.at(name);
+    } else {
+        const std::string group = call.substr(colon + 1);
+        if (!listed(group_names, name)) {
+            why = name + " is a figure of the month; write {" + name + "} without a group";
+            return false;
+        }
+        const auto found = desk.figures.groups.find(group);
+        if (found == desk.figures.groups.end()) {
+            why = "unknown group '" + group + "'; the nearest in standings.txt is '" +
+                  nearest_name(group, standing_names(desk.standings)) + "'";
+            return false;
+        }
+        f = &found->second.at(name);
+    }
+    if (!f->missing.empty()) {
+        why = f->missing + ", so it has no " + name;
+        return false;
+    }
+    return format_figure(*f, name, format, value, why);
+}
+
+bool put_figures(const std::string& file, int32_t line, const std::string& text, const desk_month* desk,
+                 std::string& out) {
+    out.clear();
+    bool clean = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') {
+            out += text[i];
+            continue;
+        }
+        const int32_t column = character_count(text.substr(0, i)) + 1;
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
+        const size_t close = text.find('}', i);
+        if (close == std::string::npos) {
+            report_fault(file, line, column, "a { without its }; a figure is written {name}, and {{ gives a brace");
+            return false;
+        }
+        const std::string inside = text.substr(i + 1, close - i - 1);
+        i = close;
+        if (desk == nullptr) {
+            report_fault(file, line, column,
+                         "the figure {" + inside + "} needs the chart desk, but the assets have no desk folder");
+            clean = false;
+            continue;
+        }
+        if (!desk->sound) continue;  // the desk's own faults are reported already
+        std::string value, why;
+        if (!figure_value(inside, *desk, value, why)) {
+            report_fault(file, line, column, "the figure {" + inside + "}: " + why);
+            clean = false;
+            continue;
+        }
+        out += value;
+    }
+    return clean;
+}

@@ -1,0 +1,35 @@
+// The three charts (rules 42-44): who is in each, their order, places and moves, and the rows
+// as sections 2, 6 and 9 print them.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A group's figures for one chart and its place in the previous issue's (0: not there).
+struct chart_entry {
+    std::string group;
+    int32_t points = 0, releases = 0;
+    int32_t previous_place = 0;
+};
+
+struct chart_row {
+    std::string group;
+    int32_t place = 0;
+    int32_t points = 0, releases = 0;
+    std::string move;  // "=", "+3", "-2" or "new"
+};
+
+struct chart {
+    std::vector<chart_row> rows;     // best first
+    std::vector<std::string> lines;  // the rows as printed, UTF-8
+};
+
+// The entries with points, ordered by points, then fewer releases, then name (rule 42), with
+// their places and moves.
+chart make_chart(const std::vector<chart_entry>& entries);
+
+// The group's row, or nullptr when it is not in the chart.
+const chart_row* find_row(const chart& c, const std::string& group);
+
+// "   1.  Quillmarsh ...........................    782        25      ="
+std::string chart_row_text(const chart_row& row);

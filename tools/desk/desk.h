@@ -1,0 +1,37 @@
+// The chart desk: the month's release log, the standings the previous issue left and the groups'
+// facts, checked and scored by the rules into the three charts and the named figures.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/desk/charts.h"
+#include "tools/desk/desk_file.h"
+#include "tools/desk/figures.h"
+#include "tools/desk/groups_file.h"
+#include "tools/desk/release_log.h"
+#include "tools/desk/scoring.h"
+#include "tools/desk/standings_file.h"
+
+// The three desk files of one month, as read (or made by a test).
+struct desk_sources {
+    int32_t year = 0, month = 0;  // the issue's month
+    desk_file releases, standings, groups;
+};
+
+// The month as the desk leaves it.
+struct desk_month {
+    int32_t year = 0, month = 0;
+    std::vector<logged_release> releases;  // scored, in log order; faulty lines left out
+    standings_table standings;
+    std::vector<group_facts> groups;
+    chart monthly, yearly, alltime;
+    figure_table figures;
+    bool sound = false;  // no fault in the desk files: the tables and figures can be printed
+};
+
+// Checks and scores the month; every fault of every file is reported.
+desk_month score_desk(desk_sources& sources);
+
+// Reads DESK_DIR/releases.txt, standings.txt and groups.txt and scores them.
+desk_month read_desk(const std::string& desk_dir, int32_t year, int32_t month);
