@@ -1,5 +1,7 @@
-// The real issue as compiled into the program: section shapes, names, line widths, the edge-case
-// lines the renderer relies on, the ticker message, and figures that agree across the tables.
+// The real issue as compiled into the program, checked against the rules any issue follows: the
+// sections' names, ends and headings, line widths, the edge-case lines the renderer relies on, the
+// ticker message, and tables that agree with each other and with the scoring rules. Nothing here
+// knows this issue's lengths, groups or figures; the sources' @lines and the desk hold those.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +16,6 @@
 #include "reader/content.h"
 
 namespace {
-
-const int32_t expected_lines[14] = {0, 264, 47, 43, 44, 1531, 78, 41, 21, 175, 86, 22, 92, 353};
 
 const char* const expected_names[14] = {"",
                                         "Editorial.",
@@ -47,15 +47,17 @@ std::vector<std::string> raw_section(int32_t s) {
     return lines;
 }
 
-TEST(ContentIssue, SectionsHaveTheirLengthsNamesAndHeadings) {
+TEST(ContentIssue, SectionsHaveTheirNamesEndsAndHeadings) {
     assign_section_names();
     build_content();
     for (int32_t s = 1; s <= section_count; ++s) {
         EXPECT_EQ(section_names[s], expected_names[s]);
-        EXPECT_EQ(compiled_line_counts[s], expected_lines[s]) << "section " << s;
-        EXPECT_EQ(section_text[s][expected_lines[s]], "<END>") << "section " << s;
+        const int32_t end = compiled_line_counts[s];
+        ASSERT_GT(end, 1) << "section " << s;
+        ASSERT_LT(end, section_line_count) << "section " << s;
+        EXPECT_EQ(section_text[s][end], "<END>") << "section " << s;
         std::set<std::string> headings;
-        for (int32_t line = 1; line < expected_lines[s]; ++line) {
+        for (int32_t line = 1; line < end; ++line) {
             EXPECT_NE(section_text[s][line], "<END>") << s << ":" << line;
             if (std::regex_match(section_text[s][line], std::regex("<H[0-9]+>")))
                 headings.insert(section_text[s][line]);
@@ -78,23 +80,25 @@ TEST(ContentIssue, ChartAndOverviewPagesOpenAlike) {
     }
 }
 
+// Lines fit the page's 82 columns at most; and the cases the renderer must get right occur in
+// the real issue at least once: a line cut at the page's edge, a code-4 symbol, and text with
+// angle brackets that is not a tag.
 TEST(ContentIssue, LinesFitAndTheRendererEdgeCasesOccur) {
-    int32_t long_lines = 0, diamond_lines = 0, bracket_lines_in_5 = 0, bracket_lines_elsewhere = 0;
+    int32_t long_lines = 0, diamond_lines = 0, bracket_lines = 0;
     for (int32_t s = 1; s <= section_count; ++s) {
         for (const std::string& line : raw_section(s)) {
             EXPECT_LE(line.size(), 82u) << s << ": " << line;
-            if (line.size() == 82) ++long_lines;
-            if (std::count(line.begin(), line.end(), '\x04') == 2) ++diamond_lines;
+            if (line.size() > 80) ++long_lines;
+            if (std::count(line.begin(), line.end(), '\x04') > 0) ++diamond_lines;
             if (!is_tag(line) && line.find('<') != std::string::npos && line.find('>') != std::string::npos) {
-                (s == 5 ? bracket_lines_in_5 : bracket_lines_elsewhere) += 1;
+                ++bracket_lines;
             }
             for (const char c : line) EXPECT_TRUE(static_cast<uint8_t>(c) >= 32 || c == '\x04') << s << ": " << line;
         }
     }
-    EXPECT_EQ(long_lines, 1);
-    EXPECT_EQ(diamond_lines, 1);
-    EXPECT_EQ(bracket_lines_in_5, 2);
-    EXPECT_EQ(bracket_lines_elsewhere, 0);
+    EXPECT_GT(long_lines, 0);
+    EXPECT_GT(diamond_lines, 0);
+    EXPECT_GT(bracket_lines, 0);
 }
 
 // The shade, block, box, dot and no-break characters the font must draw all occur in the issue.
@@ -114,7 +118,7 @@ TEST(ContentIssue, ProseIsJustifiedToSeventyNineColumns) {
     // A full prose line (one leading space, words, gaps widened) is exactly 79 wide; the last
     // line of a paragraph is shorter. Nothing written as prose runs past 79.
     int32_t full = 0;
-    for (const int32_t s : {1, 3, 4, 7, 8, 10, 12, 13}) {
+    for (const int32_t s : {1, 3, 4, 5, 7, 8, 10, 11, 12, 13}) {
         for (const std::string& line : raw_section(s)) {
             if (line.size() > 1 && line[0] == ' ' && line[1] != ' ' && line.find("  ") != std::string::npos) {
                 EXPECT_EQ(line.size(), 79u) << s << ": " << line;
@@ -122,7 +126,7 @@ TEST(ContentIssue, ProseIsJustifiedToSeventyNineColumns) {
             }
         }
     }
-    EXPECT_GT(full, 80);
+    EXPECT_GT(full, 0);
 }
 
 TEST(ContentIssue, TickerMessageHasItsLengthAndColourCodes) {
@@ -182,7 +186,7 @@ struct release_row {
     std::string group, game;
     int32_t day = 0, points = 0;
     enum { finished, preview, fix } kind = finished;
-    bool first = false;
+    bool first = false, trainer = false, docs = false, saver = false;
 };
 
 // Reads the title the way the tables write it (rules 6-11): "GAME", "GAME +6DH", "GAME Preview",
@@ -205,6 +209,7 @@ release_row read_release(const std::string& group, int32_t day, const std::strin
         if (std::regex_match(title, m, std::regex(R"((.+) \+([1-9]?)(D?)(H?))")) &&
             m[2].length() + m[3].length() + m[4].length() > 0) {
             r.game = m[1];
+            r.trainer = m[2].length() > 0, r.docs = m[3].length() > 0, r.saver = m[4].length() > 0;
             options = m[2].length() ? std::stoi(m[2]) : 0;
             extras = (m[3].length() ? 4 : 0) + (m[4].length() ? 3 : 0);
         }
@@ -220,6 +225,10 @@ release_row read_release(const std::string& group, int32_t day, const std::strin
 std::vector<release_row> read_release_tables(std::vector<std::string>* groups_in_order) {
     const std::regex release(R"(   ([0-9]{2})\.([0-9]{2})\.([0-9]{2})   (.+?) \.+ +([0-9]+))");
     const std::regex total(R"(   (.+) in [A-Z][a-z]+: ([0-9]+) releases? \.+ ([0-9]+) points)");
+    const std::regex figures(
+        R"(   Firsts ([0-9]+), later ([0-9]+), previews ([0-9]+), fixes ([0-9]+); trainers ([0-9]+), docs ([0-9]+), savers ([0-9]+))");
+    size_t block_start = 0;  // the first of the releases of the block last totalled
+    size_t figure_lines = 0;
     std::vector<std::array<std::string, 3>> rows;  // day, title, points of the block being read
     std::vector<release_row> out;
     for (const std::string& line : raw_section(5)) {
@@ -228,8 +237,22 @@ std::vector<release_row> read_release_tables(std::vector<std::string>* groups_in
             EXPECT_EQ(std::stoi(m[2]), issue_month) << line;
             EXPECT_EQ(2000 + std::stoi(m[3]), issue_year) << line;
             rows.push_back({m[1], m[4], m[5]});
+        } else if (std::regex_match(line, m, figures)) {
+            // The block's figures line counts what its table shows.
+            int32_t counts[7] = {};
+            for (size_t i = block_start; i < out.size(); ++i) {
+                const release_row& r = out[i];
+                counts[0] += r.first;
+                counts[1] += r.kind == release_row::finished && !r.first;
+                counts[2] += r.kind == release_row::preview;
+                counts[3] += r.kind == release_row::fix;
+                counts[4] += r.trainer, counts[5] += r.docs, counts[6] += r.saver;
+            }
+            for (int32_t k = 0; k < 7; ++k) EXPECT_EQ(std::stoi(m[k + 1]), counts[k]) << line;
+            ++figure_lines;
         } else if (std::regex_match(line, m, total)) {
             groups_in_order->push_back(m[1]);
+            block_start = out.size();
             int32_t sum = 0, previous_day = 0;
             for (const auto& [day, title, points] : rows) {
                 out.push_back(read_release(m[1], std::stoi(day), title, std::stoi(points)));
@@ -243,6 +266,7 @@ std::vector<release_row> read_release_tables(std::vector<std::string>* groups_in
         }
     }
     EXPECT_TRUE(rows.empty()) << "release rows after the last total line";
+    EXPECT_EQ(figure_lines, groups_in_order->size()) << "a block without its figures line";
     return out;
 }
 
