@@ -31,10 +31,11 @@ panel=246x80+266+61  # the panel's rows above the clock, which changes every sec
 steady_screenshot "$work/a.png"
 crop "$work/a.png" $page page
 crop "$work/a.png" $panel panel
-# The first small letter of section 1 becomes a capital: the page shows it within a second. A
+# In the first line of running text of section 1 (a line that starts with a letter; a directive
+# starts with @) the first small letter becomes a capital: the page shows it within a second. A
 # capture can catch the renderer between clearing and drawing, so a change counts once two
 # captures in a row agree on it.
-sed -i '0,/[a-z]/s/\([a-z]\)/\U\1/' "$section"
+sed -i -E '0,/^[A-Za-z].*[a-z]/s/^([A-Za-z][^a-z]*)([a-z])/\1\U\2/' "$section"
 saved=$(date +%s%N)
 changed=
 cp "$work/a.png.page" "$work/last.page"

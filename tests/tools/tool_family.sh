@@ -17,7 +17,7 @@ complain() {
 local_includes=$(grep -rnE '^#include "[^/"]+"' --include='*.h' --include='*.cpp' tools)
 [ -n "$local_includes" ] && complain "tools include by root-relative paths (\"tools/background/canvas.h\"):" "$local_includes"
 family=(tools/common tools/export/editions.cpp tools/export/text_edition.cpp tools/export/html_edition.cpp
-        tools/export/export_main.cpp)
+        tools/export/export_main.cpp tools/preview)  # programs for readers and staff, not asset tools
 own_output=$(grep -rnE 'fprintf|std::cerr|std::ofstream|std::exit' --include='*.h' --include='*.cpp' tools |
   grep -vE "^($(IFS='|'; echo "${family[*]}"))[/:]")
 [ -n "$own_output" ] && complain "asset tools report and write through tools/common:" "$own_output"
