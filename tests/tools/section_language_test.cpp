@@ -229,13 +229,4 @@ TEST(SectionLanguage, Faults) {
     }
 }
 
-TEST(SectionLanguage, AnOldFormSourceKeepsItsWideLineWithANote) {
-    const compiled out = compile({" block", long_text, "<WHITE>", "<END>"}, nullptr);
-    EXPECT_EQ(out.faults, std::vector<std::string>{});
-    EXPECT_EQ(out.notes, std::vector<std::string>{std::string(file) +
-                                                  ":2: note: line of 81 characters passes only because this source "
-                                                  "uses none of the section language; put @wide before it"});
-    EXPECT_EQ(out.lines[1], long_text);
-}
-
 }  // namespace

@@ -25,7 +25,6 @@ struct pad_place {
 struct section_state {
     const std::string& file;
     const desk_month* desk;
-    bool uses_language = false;  // any directive, running text, comment or figure
     std::vector<output_line> out;
     std::vector<pad_place> pads;
     int32_t lines_wanted = 0, lines_source = 0;  // @lines N and its line
@@ -38,32 +37,16 @@ struct section_state {
 
 }  // namespace
 
-// A source of the old form, every line verbatim or a tag, compiles as it always has: its lines
-// of 81 and 82 characters get a note rather than a fault until @wide is put before them.
-static bool uses_language(const std::vector<std::string>& lines) {
-    for (const std::string& text : lines) {
-        if (text.find('{') != std::string::npos) return true;
-        if (text.empty() || text[0] == ' ' || is_tag_line(text) || !tag_lookalike(text).empty()) continue;
-        return true;
-    }
-    return false;
-}
-
 static void check_length(section_state& s, const std::string& text, int32_t source, bool wide) {
     const int32_t length = static_cast<int32_t>(text.size());
     if (length > stored_columns) {
         report_fault(s.file, source, stored_columns + 1,
                      "line of " + std::to_string(length) + " characters; at most 82 fit the page, even after @wide");
-    } else if (length > page_columns && !wide && s.uses_language) {
+    } else if (length > page_columns && !wide) {
         report_fault(s.file, source, page_columns + 1,
                      "line of " + std::to_string(length) +
                          " characters; the page shows 80 whole, so shorten it, or put @wide before it when the cut "
                          "is meant");
-    } else if (length > page_columns && !wide) {
-        report_note(s.file, source,
-                    "line of " + std::to_string(length) +
-                        " characters passes only because this source uses none of the section language; put @wide "
-                        "before it");
     } else if (wide && length <= page_columns) {
         report_fault(s.file, s.wide_source,
                      "@wide is not needed: line " + std::to_string(source) + " has " + std::to_string(length) +
@@ -252,8 +235,7 @@ static void fit_length(section_state& s) {
 }
 
 void compile_section_source(section_source& section, const std::vector<std::string>& lines, const desk_month* desk) {
-    section_state s{section.file, desk, false, {}, {}, 0, 0, 0, {}, {}, false, 0};
-    s.uses_language = uses_language(lines);
+    section_state s{section.file, desk, {}, {}, 0, 0, 0, {}, {}, false, 0};
     section.lines.assign(1, "");
     for (size_t i = 0; i < lines.size(); ++i) {
         const int32_t line = static_cast<int32_t>(i) + 1;
