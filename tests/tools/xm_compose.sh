@@ -74,7 +74,9 @@ while IFS='|' read -r name line words change; do
   grep -qF "$work/bad.score:$line: $words" "$work/bad.err" || fail "$name: said '$(cat "$work/bad.err")', wanted line $line: $words"
 done <<'CASES'
 unknown setting|5|unknown instrument setting 'wobble'|5s/.*/  wobble 3/
-short track|18|this track has 3 rows, its pattern 4|18s/===//
+short track|18|this track has 3 rows, its pattern 4: 1 more to fill it|18s/===//
+phrase past the end|22|this track has 5 rows, its pattern 4: phrase 'hit' plays at rows 3 to 4, past the pattern's last row 3|19s/.*/  2: kick . . *hit/;16a phrase hit\n  kick kick\nend
+note past the end|18|this track has 5 rows, its pattern 4: 'C-5' plays at row 4|18s/===/=== C-5/
 unknown phrase|19|no phrase named 'beat'|19s/.*/  2: *beat/
 F00|19|F00 stops some players|19s/A04/F00/
 two-nibble slide|19|a volume slide takes one nibble only|19s/A04/A41/

@@ -10,7 +10,25 @@ struct track_state {
     int32_t instrument = 0;  // 1-based, 0 before the first @name
     int32_t volume = -1;     // volume for notes without their own, from @name:vNN; -1 = the sample's
     int32_t depth = 0;       // phrase and group nesting, to stop runaway recursion
+    int32_t rows = 0;        // the pattern's, to name the word that runs past its end
+    std::string overflow;    // what that word is, for the message; empty while the track fits
+    int32_t overflow_line = 0;
 };
+
+// Names the track's word that ran past the pattern's last row: the staff look there first,
+// and a phrase that grew is the usual reason.
+static void note_overflow(const source_token& token, size_t from, size_t to, track_state& state) {
+    if (!state.overflow.empty() || state.depth != 1 || to <= static_cast<size_t>(state.rows)) return;
+    const std::string span = "rows " + std::to_string(from) + " to " + std::to_string(to - 1);
+    if (token.text[0] == '*')
+        state.overflow = "phrase '" + token.text.substr(1, token.text.find_first_of("+-") - 1) + "' plays at " + span;
+    else if (token.text == "(")
+        state.overflow = "the repeat here plays at " + span;
+    else
+        state.overflow = "'" + token.text + "' plays at " + (to - from == 1 ? "row " + std::to_string(from) : span);
+    state.overflow += ", past the pattern's last row " + std::to_string(state.rows - 1);
+    state.overflow_line = token.line;
+}
 
 static int32_t instrument_index(const score_data& score, const std::string& name) {
     for (size_t i = 0; i < score.instruments.size(); ++i) {
@@ -189,6 +207,7 @@ static void expand_words(const std::vector<source_token>& tokens, size_t begin, 
         score_error(tokens[begin].line, "phrases nest more than 32 deep (does a phrase use itself?)");
     for (size_t i = begin; i < end; ++i) {
         const source_token& token = tokens[i];
+        const size_t from = out.size();
         if (token.text == "(") {
             const size_t close = closing_bracket(tokens, i, end);
             const int32_t times = repeat_count(tokens[close], 1);
@@ -208,6 +227,7 @@ static void expand_words(const std::vector<source_token>& tokens, size_t begin, 
         } else {
             out.push_back(row_cell(token, transpose, score, state));
         }
+        note_overflow(token, from, out.size(), state);
     }
     --state.depth;
 }
@@ -233,6 +253,7 @@ std::vector<source_token> split_brackets(const std::vector<source_token>& words)
 std::vector<cell> expand_track(const std::vector<source_token>& tokens, int32_t rows, const score_data& score,
                                const std::vector<phrase_def>& phrases, int32_t header_line) {
     track_state state;
+    state.rows = rows;
     std::vector<cell> out;
     // ">N" first delays the whole track by N rows (an echo of another track); its last N rows fall off.
     int32_t delay = 0;
@@ -242,10 +263,12 @@ std::vector<cell> expand_track(const std::vector<source_token>& tokens, int32_t 
         first = 1;
     }
     expand_words(tokens, first, tokens.size(), 0, score, phrases, state, out);
-    if (static_cast<int32_t>(out.size()) != rows) {
-        score_error(tokens.empty() ? header_line : tokens.front().line,
-                    "this track has " + std::to_string(out.size()) + " rows, its pattern " + std::to_string(rows));
-    }
+    const std::string count = "this track has " + std::to_string(out.size()) + " rows, its pattern " +
+                              std::to_string(rows);
+    if (!state.overflow.empty()) score_error(state.overflow_line, count + ": " + state.overflow);
+    if (static_cast<int32_t>(out.size()) < rows)
+        score_error(tokens.empty() ? header_line : tokens.back().line,
+                    count + ": " + std::to_string(rows - static_cast<int32_t>(out.size())) + " more to fill it");
     out.insert(out.begin(), static_cast<size_t>(delay), cell{});
     out.resize(static_cast<size_t>(rows));
     return out;
