@@ -22,10 +22,8 @@ static void note_overflow(const source_token& token, size_t from, size_t to, tra
     const std::string span = "rows " + std::to_string(from) + " to " + std::to_string(to - 1);
     if (token.text[0] == '*')
         state.overflow = "phrase '" + token.text.substr(1, token.text.find_first_of("+-") - 1) + "' plays at " + span;
-    else if (token.text == "(")
-        state.overflow = "the repeat here plays at " + span;
-    else
-        state.overflow = "'" + token.text + "' plays at " + (to - from == 1 ? "row " + std::to_string(from) : span);
+    else if (token.text == "(") state.overflow = "the repeat here plays at " + span;
+    else state.overflow = "'" + token.text + "' plays at " + (to - from == 1 ? "row " + std::to_string(from) : span);
     state.overflow += ", past the pattern's last row " + std::to_string(state.rows - 1);
     state.overflow_line = token.line;
 }
@@ -263,8 +261,8 @@ std::vector<cell> expand_track(const std::vector<source_token>& tokens, int32_t 
         first = 1;
     }
     expand_words(tokens, first, tokens.size(), 0, score, phrases, state, out);
-    const std::string count = "this track has " + std::to_string(out.size()) + " rows, its pattern " +
-                              std::to_string(rows);
+    const std::string count =
+        "this track has " + std::to_string(out.size()) + " rows, its pattern " + std::to_string(rows);
     if (!state.overflow.empty()) score_error(state.overflow_line, count + ": " + state.overflow);
     if (static_cast<int32_t>(out.size()) < rows)
         score_error(tokens.empty() ? header_line : tokens.back().line,
