@@ -57,7 +57,10 @@ list(SORT desk_sources)
 string(REPLACE ";" "\n" desk_listing "${desk_sources}")
 file(CONFIGURE OUTPUT ${generated_assets}/desk_files.txt CONTENT "${desk_listing}\n")
 add_custom_command(
-  OUTPUT ${generated_assets}/content_data.h ${generated_assets}/content_data.cpp
+  OUTPUT ${generated_assets}/content_data.cpp
+  # The header stays untouched while it is the same, so the code that includes it is not
+  # compiled again for an edit of the text.
+  BYPRODUCTS ${generated_assets}/content_data.h
   COMMAND compile_content ${assets_dir} ${generated_assets}
   DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${desk_sources}
           ${generated_assets}/desk_files.txt ${assets_dir}/ticker.txt ${assets_dir}/issue.txt

@@ -45,6 +45,12 @@ bool write_file(const std::string& path, const std::string& text) {
     return true;
 }
 
+bool write_file_if_changed(const std::string& path, const std::string& text) {
+    std::vector<uint8_t> present;
+    if (read_bytes(path, present) && std::string(present.begin(), present.end()) == text) return true;
+    return write_file(path, text);
+}
+
 bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
     return write_file(path, std::string(bytes.begin(), bytes.end()));
 }

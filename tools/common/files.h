@@ -11,3 +11,6 @@ bool read_lines(const std::string& path, std::vector<std::string>& lines);
 
 bool write_file(const std::string& path, const std::vector<uint8_t>& bytes);
 bool write_file(const std::string& path, const std::string& text);
+// Writes only when the file does not already hold `text`, so what includes an unchanged
+// generated header is not compiled again.
+bool write_file_if_changed(const std::string& path, const std::string& text);

@@ -78,6 +78,6 @@ static void write_source(std::ostringstream& out, const issue_identity& issue,
 bool write_content_data(const std::string& output_dir, const compiled_issue& content) {
     std::ostringstream source;
     write_source(source, content.issue, content.sections, content.ticker);
-    return write_file(output_dir + "/content_data.h", std::string(header_text)) &&
+    return write_file_if_changed(output_dir + "/content_data.h", std::string(header_text)) &&
            write_file(output_dir + "/content_data.cpp", source.str());
 }
