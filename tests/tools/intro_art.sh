@@ -22,7 +22,7 @@ fail() {
 # expect_refused TOOL FILE MESSAGE: TOOL must fail on FILE and print MESSAGE among its lines.
 expect_refused() {
     local issue=()
-    [ "$1" = compile_intro_texts ] && issue=("$source/assets/issue.txt")
+    [ "$1" = compile_intro_texts ] && issue=("issue.txt")
     if "$tools/$1" "$2" "${issue[@]}" "out" 2>"err"; then
         fail "$1 accepted $2 (expected: $3)"
     elif ! grep -qxF "$3" "err"; then
@@ -58,20 +58,43 @@ done
 sed '601,618d' "$assets/font.txt" >"f.txt"
 expect_refused compile_intro_font f.txt "f.txt:$(wc -l <f.txt): no glyph for code 65 'A'"
 
-# Text faults: sed edit of texts.txt | the message.
+# The texts on a small fixture of their own, with an issue file of its own.
+printf 'number: 7\nmonth: 2009-02\ntitle: THE VELLORIX 7\nreleased: 2009-03-05\n' >issue.txt
+texts='# a small set
+[normal]
+line 1: A
+line 2: B
+line 3: ISSUE {number}
+line 4: D
+line 5: E
+scroll 1: OUT ON {released_day} {released_month} {released_year}
+[alternate]
+line 1: F
+line 2: G
+line 3: HOVERMOLE
+line 4: I
+line 5: J
+scroll 12: SIGNING OFF'
+printf '%s\n' "$texts" >t.txt
+"$tools/compile_intro_texts" t.txt issue.txt texts 2>"err" || fail "the fixture texts are refused: $(cat "err")"
+for made in '"ISSUE 7"' '"OUT ON 5 MARCH 2009 "'; do
+    grep -qF "$made" texts/intro_texts.cpp || fail "the texts do not carry $made from the issue file"
+done
+
+# Text faults: sed edit of the fixture | the message.
 text_cases=(
-    's/^line 3: HOVERMOLE$/line 3: HoVERMOLE/|t.txt:33: alternate line 3: character 111 '"'"'o'"'"' at column 2 is outside 32..95 (capitals, digits, punctuation)'
-    's/^line 3: HOVERMOLE$/line 3: HOVERMOLE HOVERMOLE HOVERMOLE HOVERMOLE HOVER/|t.txt:33: alternate line 3 has 45 characters, at most 44 fit'
-    's/^line 3: HOVERMOLE$/line 3: HOVERMOLE /|t.txt:33: the text ends in a space; give trailing spaces as the count after '"'"'scroll'"'"''
-    's/^line 3: HOVERMOLE$/line 6: HOVERMOLE/|t.txt:33: line 6 does not exist; the intro has lines 1..5'
-    '/^line 3: HOVERMOLE$/d|t.txt:30: alternate line 3 is missing'
-    's/^scroll 12: SIGNING/scroll x: SIGNING/|t.txt:40: '"'"'x'"'"' is not a number'
-    's/^scroll 12: SIGNING OFF/scroll 12: SIGNING\tOFF/|t.txt:40: alternate scroll piece 5: character 9 at column 8 is outside 32..95 (capitals, digits, punctuation)'
-    's/^\[alternate\]$/[other]/|t.txt:30: expected '"'"'line N: TEXT'"'"' or '"'"'scroll SPACES: TEXT'"'"', found '"'"'[other]'"'"''
+    's/^line 3: HOVERMOLE$/line 3: HoVERMOLE/|t.txt:12: alternate line 3: character 111 '"'"'o'"'"' at column 2 is outside 32..95 (capitals, digits, punctuation)'
+    's/^line 3: HOVERMOLE$/line 3: HOVERMOLE HOVERMOLE HOVERMOLE HOVERMOLE HOVER/|t.txt:12: alternate line 3 has 45 characters, at most 44 fit'
+    's/^line 3: HOVERMOLE$/line 3: HOVERMOLE /|t.txt:12: the text ends in a space; give trailing spaces as the count after '"'"'scroll'"'"''
+    's/^line 3: HOVERMOLE$/line 6: HOVERMOLE/|t.txt:12: line 6 does not exist; the intro has lines 1..5'
+    '/^line 3: HOVERMOLE$/d|t.txt:9: alternate line 3 is missing'
+    's/^scroll 12: SIGNING/scroll x: SIGNING/|t.txt:15: '"'"'x'"'"' is not a number'
+    's/^scroll 12: SIGNING OFF/scroll 12: SIGNING\tOFF/|t.txt:15: alternate scroll piece 1: character 9 at column 8 is outside 32..95 (capitals, digits, punctuation)'
+    's/^\[alternate\]$/[other]/|t.txt:9: expected '"'"'line N: TEXT'"'"' or '"'"'scroll SPACES: TEXT'"'"', found '"'"'[other]'"'"''
 )
 for entry in "${text_cases[@]}"; do
     edit=${entry%%|*}
-    sed "$edit" "$assets/texts.txt" >"t.txt"
+    printf '%s\n' "$texts" | sed "$edit" >"t.txt"
     expect_refused compile_intro_texts t.txt "${entry#*|}"
 done
 

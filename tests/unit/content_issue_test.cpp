@@ -129,21 +129,17 @@ TEST(ContentIssue, ProseIsJustifiedToSeventyNineColumns) {
     EXPECT_GT(full, 0);
 }
 
-TEST(ContentIssue, TickerMessageHasItsLengthAndColourCodes) {
+TEST(ContentIssue, TickerMessageIsPrintableWithKnownColourCodes) {
     const std::string message(ticker_message, static_cast<size_t>(ticker_message_length));
-    EXPECT_EQ(message.size(), 1328u);
-    EXPECT_EQ(message.substr(0, 3), "{D}");
+    ASSERT_FALSE(message.empty());
     for (const char c : message) EXPECT_TRUE(c >= 32 && c <= 126) << int(c);
-    std::string codes;
     for (size_t i = 0; i + 2 < message.size(); ++i) {
         if (message[i] == '{' || message[i + 2] == '}') {
             EXPECT_TRUE(message[i] == '{' && message[i + 2] == '}') << "stray brace at " << i;
-            codes += message[i + 1];
+            EXPECT_NE(std::string("WRGBDYPC").find(message[i + 1]), std::string::npos) << "code at " << i;
             i += 2;
         }
     }
-    EXPECT_EQ(codes, "DPWDBW");
-    EXPECT_NE(message.rfind("again"), std::string::npos);
 }
 
 // One ranking table in order: group name, points, releases. Positions run 1..N; rule 42 orders

@@ -18,6 +18,16 @@ bool only_font_codes(const std::string& text) {
     return true;
 }
 
+// The issue file's release date as the scroll text gives it: "2008-10-15" is
+// "15 OCTOBER IN THE YEAR 2008".
+std::string release_date_in_words() {
+    static const char* const months[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                                         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    const std::string date = issue_released;
+    return std::to_string(std::stoi(date.substr(8, 2))) + " " + months[std::stoi(date.substr(5, 2)) - 1] +
+           " IN THE YEAR " + date.substr(0, 4);
+}
+
 }  // namespace
 
 TEST(IntroTexts, TheNormalSetIsTheIssuesOwn) {
@@ -25,6 +35,7 @@ TEST(IntroTexts, TheNormalSetIsTheIssuesOwn) {
     EXPECT_EQ(intro_lines[1], "...THE HOME OF THE REAL VELLORIX");
     EXPECT_EQ(intro_lines[2], "THE VELLORIX STAFF PROUDLY PRESENT:");
     const std::string issue = "THE VELLORIX ISSUE " + std::to_string(issue_number);  // from the issue file
+    const std::string released = "TRAINED AND SINGLE FILED ON " + release_date_in_words();
     EXPECT_EQ(intro_lines[3], issue);
     EXPECT_EQ(intro_lines[4], "COMPILED BY THE VELLORIX STAFF");
     EXPECT_EQ(intro_lines[5], "THE VELLORIX - EVEN MORE DEDICATED!");
@@ -36,7 +47,7 @@ TEST(IntroTexts, TheNormalSetIsTheIssuesOwn) {
         {"THE VELLORIX STAFF PRESENT TO YOU:", 7},
         {issue.c_str(), 6},
         {"COMPILED, DEPROTECTED, PACKED,", 1},
-        {"TRAINED AND SINGLE FILED ON 15 OCTOBER IN THE YEAR 2008", 2},
+        {released.c_str(), 2},
         {"BY THE VELLORIX STAFF!", 11},
         {"GREETINGS TO ALL OUR READERS AND THOSE THAT PARTICIPATE IN THE SCENE", 12},
         {"WE REALLY HOPE THAT YOU ENJOY THE CHARTS AS MUCH", 1},

@@ -1,8 +1,10 @@
 // compile_intro_texts: compiles the intro's texts into the program: the five lines and the
 // scroll pieces of the normal and the alternate set, checked so that every character has a
 // glyph and every line fits.
+#include <cctype>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/common/diagnostics.h"
@@ -15,7 +17,8 @@ static const tool_description tool = {
     "Checks the intro's texts (a [normal] and an [alternate] set, each with 'line N: TEXT' for\n"
     "lines 1..5 and 'scroll SPACES: TEXT' pieces) and writes OUTPUT_DIR/intro_texts.h and\n"
     "intro_texts.cpp. Every character needs a glyph of the intro font (codes 32..95); {number}\n"
-    "in a text is the issue's number from ISSUE_FILE.\n"};
+    "in a text is the issue's number from ISSUE_FILE, {released_day} {released_month}\n"
+    "{released_year} its release date (15 OCTOBER 2008).\n"};
 
 constexpr int32_t widest_line = 44;  // 44 glyphs of 16 pixels keep a centred line well inside the frame
 
@@ -29,13 +32,21 @@ struct text_set {
 };
 
 static std::string texts_path;
-static std::string issue_number;  // what {number} stands for
+// What the marks stand for, from the issue file: {number}, and the release date as the
+// scroll text gives it, {released_day} {released_month} {released_year} ("15 OCTOBER 2008").
+static std::vector<std::pair<std::string, std::string>> issue_marks;
 
-static std::string with_issue_number(std::string text) {
-    const std::string mark = "{number}";
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-        text.replace(at, mark.size(), issue_number);
+static std::string with_issue_marks(std::string text) {
+    for (const auto& [mark, value] : issue_marks) {
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+            text.replace(at, mark.size(), value);
+        }
     }
+    return text;
+}
+
+static std::string capitals(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -77,7 +88,7 @@ static entry_form split_entry(const std::string& text, int32_t line, const char*
 }
 
 static void read_line_entry(text_set& set, int32_t number, const std::string& given, int32_t line) {
-    const std::string body = with_issue_number(given);
+    const std::string body = with_issue_marks(given);
     if (number < 1 || number > 5) {
         report_fault(texts_path, line, "line " + std::to_string(number) + " does not exist; the intro has lines 1..5");
         return;
@@ -96,7 +107,7 @@ static void read_line_entry(text_set& set, int32_t number, const std::string& gi
 }
 
 static void read_scroll_entry(text_set& set, int32_t spaces, const std::string& given, int32_t line) {
-    const std::string body = with_issue_number(given);
+    const std::string body = with_issue_marks(given);
     const std::string what = set.name + " scroll piece " + std::to_string(set.pieces.size() + 1);
     if (spaces < 0 || spaces > 200)
         report_fault(texts_path, line, what + ": " + std::to_string(spaces) + " spaces is outside 0..200");
@@ -184,7 +195,11 @@ int main(int argc, char** argv) {
         report_fault(texts_path, 1, "cannot read the file");
         return finish_run();
     }
-    issue_number = std::to_string(read_issue_file(argv[2]).number);
+    const issue_identity issue = read_issue_file(argv[2]);
+    issue_marks = {{"{number}", std::to_string(issue.number)},
+                   {"{released_day}", std::to_string(issue.released_day)},
+                   {"{released_month}", capitals(month_name(issue.released_month))},
+                   {"{released_year}", std::to_string(issue.released_year)}};
     if (fault_count() != 0) return finish_run();
     text_set normal;
     text_set alternate;
