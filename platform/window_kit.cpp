@@ -284,3 +284,8 @@ int32_t window_update(const uint32_t* pixels) {
 }
 
 void hide_system_pointer() { SDL_ShowCursor(SDL_DISABLE); }
+
+// Every wait of the program thread belongs to the window kit, which knows how its platform waits.
+void sleep_ms(int32_t milliseconds) {
+    if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
