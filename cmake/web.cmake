@@ -14,6 +14,7 @@ add_library(vellorix_platform STATIC
   platform/audio_output.cpp
   platform/sdl_keys.cpp
   platform/system_services.cpp
+  platform/window_input.cpp
   platform/xm_kit.cpp
   platform/web/sid_kit.cpp
   platform/web/window_kit.cpp)

@@ -4,21 +4,14 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <string>
-#include <utility>
+#include <initializer_list>
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
+#include "platform/window_input.h"
 #include "platform/window_kit.h"
 
 static SDL_Window* window = nullptr;           // made by window_open; it brings SDL's key listeners
-static std::string typed_text;                 // text input since window_typed_text last read it
-static std::string typed_handed_out;           // what window_typed_text last returned
-static int32_t wheel_step = 1;                 // counter change per wheel notch
-static int32_t wheel_counter = 0;              // +step per notch away from the user, -step towards
-static int32_t mouse_x = 0;                    // last mouse position in frame pixels, 0..799
-static int32_t mouse_y = 0;                    // 0..599
-static int32_t left_button = 0;                // 1 from a left-button press until its release
 static double next_frame_time = 0.0;           // clock time the next frame is due, 0 before the first
 constexpr double frame_interval = 1.0 / 60.0;  // frames drive the motion, at about 60 a second
 
@@ -146,27 +139,11 @@ int32_t window_open(const char*, int32_t width, int32_t height) {
 
 void window_switch_mode() { page_switch_full_screen(); }
 
-const char* window_typed_text() {
-    typed_handed_out = std::move(typed_text);
-    typed_text.clear();
-    return typed_handed_out.c_str();
-}
-
-void window_set_wheel(int32_t step, int32_t counter) {
-    wheel_step = step;
-    wheel_counter = counter;
-}
-
-int32_t window_wheel() { return wheel_counter; }
-int32_t window_mouse_x() { return mouse_x; }
-int32_t window_mouse_y() { return mouse_y; }
-int32_t window_left_button() { return left_button; }
-
 static void drain_key_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
-        case SDL_TEXTINPUT: typed_text += event.text.text; break;
+        case SDL_TEXTINPUT: note_typed_text(event.text.text); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: note_key_event(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
         default: break;
@@ -179,11 +156,10 @@ static void drain_key_events() {
 static void drain_mouse_events() {
     int32_t fields[3];
     for (int32_t kind = page_next_mouse_event(fields); kind != mouse_none; kind = page_next_mouse_event(fields)) {
-        mouse_x = fields[0];
-        mouse_y = fields[1];
-        if (kind == mouse_wheel) wheel_counter += fields[2] * wheel_step;
+        note_mouse_position(fields[0], fields[1]);
+        if (kind == mouse_wheel) note_wheel_notch(fields[2]);
         if (kind == mouse_button) {
-            left_button = fields[2];
+            note_left_button(fields[2] != 0);
             break;
         }
     }
