@@ -167,7 +167,7 @@ async function main() {
     };
     const frame_point = (x, y, [left, top, width, height]) => [left + (x + 0.5) * width / 800, top + (y + 0.5) * height / 600];
     const park = async () => page.mouse.move(plan.park[0] + 0.5, plan.park[1] + 0.5);
-    // Whether the sound reaches the speakers: a tap on the audio device's node.
+    // How loud the open audio device plays: a tap on its node for a moment.
     const sound_level = () => peek(`new Promise((resolve) => {
       const sdl = Module.SDL2, node = sdl && sdl.audio && sdl.audio.scriptProcessorNode;
       if (!node) return resolve(-1);
@@ -182,24 +182,29 @@ async function main() {
       }, 400);
     })`);
     // The desktop's two shots a little apart: the pixels equal in both, and in the page's two,
-    // are those the clock leaves alone; at least most of the region must be such.
+    // are those the clock leaves alone; at least most of the region must be such. The page may
+    // run fewer frames a second than the desktop on a busy machine, so it gets a while to get
+    // where the desktop's frames are.
     const compare_with_desktop = async (name, regions = [page_region]) => {
       const d1 = rgb_of(path.join(desktop_dir, `${name}-a.png`)), d2 = rgb_of(path.join(desktop_dir, `${name}-b.png`));
-      const w1 = await shot(name);
-      await sleep(600);
-      const w2 = await shot();
-      const steady = (x, y) => colour(d1, x, y) === colour(d2, x, y) && colour(w1, x, y) === colour(w2, x, y);
-      let kept = 0, all = 0, differ = 0, shown = 0;
-      for (const region of regions) {
-        for (const [x, y] of pixels_of(region)) if (steady(x, y)) ++kept;
-        all += region.w * region.h;
-        differ += differing(w1, d1, region, steady);
-        shown += lit(d1, region);
+      let found;
+      for (const end = Date.now() + 10000; !found || (!found.ok && Date.now() < end);) {
+        const w1 = await shot(name);
+        await sleep(600);
+        const w2 = await shot();
+        const steady = (x, y) => colour(d1, x, y) === colour(d2, x, y) && colour(w1, x, y) === colour(w2, x, y);
+        let kept = 0, all = 0, differ = 0, shown = 0;
+        for (const region of regions) {
+          for (const [x, y] of pixels_of(region)) if (steady(x, y)) ++kept;
+          all += region.w * region.h;
+          differ += differing(w1, d1, region, steady);
+          shown += lit(d1, region);
+        }
+        const share = kept / all;
+        found = { frame: w1, ok: share > 0.8 && differ === 0 && shown > 1000, steady_share: Math.round(share * 1000) / 1000, differing: differ };
       }
-      const share = kept / all;
-      expect(`${name}: as on the desktop`, share > 0.8 && differ === 0 && shown > 1000,
-        { steady_share: Math.round(share * 1000) / 1000, differing: differ });
-      return w1;
+      expect(`${name}: as on the desktop`, found.ok, { steady_share: found.steady_share, differing: found.differing });
+      return found.frame;
     };
 
     await page.goto(base + page_name, { waitUntil: 'load' });
@@ -324,6 +329,10 @@ async function main() {
     await sleep(150);
     await page.mouse.up();
     await sleep(1500);
+    await hold('F6');  // the second tune, on the same audio output
+    await sleep(500);
+    const tune_level = await sound_level();
+    expect('after a tune key the reader still sounds', tune_level > 0.001, tune_level);
     await page.mouse.move(plan.quit_button[0] + 0.5, plan.quit_button[1] + 0.5);
     await page.mouse.down();
     await sleep(150);

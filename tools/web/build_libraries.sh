@@ -6,7 +6,8 @@
 # Needs emscripten, pkg-config, patch and make (tools/debian-web-packages.txt); a second run only
 # checks stamps.
 #
-#   VELLORIX_WEB_CACHE   cache folder (default: ~/.cache/vellorix-web), never inside the repo
+#   VELLORIX_WEB_CACHE   cache folder (default: ~/.cache/vellorix-web); inside the tree only in an
+#                        ignored build* folder, as the derived apt entries are kept there too
 #   JOBS                 parallel compiles (default: all cores)
 set -euo pipefail
 
@@ -45,12 +46,10 @@ stage() { # prints the time of the stage that just ended, then names the next
 }
 fail() { echo "[web-libs] error: $*" >&2; exit 1; }
 
-# ---------------------------------------------------------------------------------------------
 stage "tools"
 command -v emcc >/dev/null || fail "emcc not found: install tools/debian-web-packages.txt first"
 emcc_version=$(emcc -dumpversion)
 
-# ---------------------------------------------------------------------------------------------
 stage "sources"
 downloads=$CACHE/downloads
 mkdir -p "$downloads"
@@ -115,7 +114,6 @@ fetch_source $SDL2_PKG $SDL2_VER $SDL2_TAR $SDL2_SHA libsdl2_2.26.5+dfsg-1.dsc
 fetch_source $XMP_PKG $XMP_VER $XMP_TAR $XMP_SHA libxmp_4.5.0-2.dsc
 fetch_source $SID_PKG $SID_VER $SID_TAR $SID_SHA sidplay-libs_2.1.1-15.dsc
 
-# ---------------------------------------------------------------------------------------------
 # Shared helpers for the library stages.
 
 # A library is rebuilt when its tarball, its patches, its recipe (the function's own text),
@@ -188,7 +186,6 @@ Cflags: -I\${includedir} $4
 EOF
 }
 
-# ---------------------------------------------------------------------------------------------
 # SDL2: compiled straight from its source list with the configuration header SDL ships for
 # Emscripten (include/SDL_config_emscripten.h, what emscripten's own SDL2 port uses), so there
 # is no configure step at all: SDL's CMake spends minutes on serial checks here. Our patch
