@@ -36,8 +36,14 @@ fi
 cmake --build "$host" -j"$jobs" --target vellorix_asset_tools >/dev/null
 echo "[web] native asset tools ready after $(elapsed)"
 
-# The toolchain file finds libraries under CMAKE_FIND_ROOT_PATH only, so the prefix is named.
+# The toolchain file finds libraries under CMAKE_FIND_ROOT_PATH only, so the prefix is named. A
+# tree made against another library cache keeps that one's paths, so it is made afresh.
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+if [ "$(cat "$tree/library_prefix.txt" 2>/dev/null)" != "$prefix" ]; then
+  rm -rf "$tree"
+  mkdir -p "$tree"
+  echo "$prefix" >"$tree/library_prefix.txt"
+fi
 emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DVELLORIX_ASSET_TOOLS="$root/$host/vellorix_asset_tools.cmake" -DVELLORIX_PAGE_DIR="$root/$page" >/dev/null
 cmake --build "$tree" -j"$jobs"
