@@ -28,7 +28,8 @@ constexpr int32_t mouse_wheel = 3;   // value +1 away from the user, -1 towards
 // the desktop's last linear step does, and the page's style letterboxes it. The desktop window
 // covers the whole screen, so the mouse is followed over the whole page, not only the canvas,
 // and mapped through the letterbox to the nearest frame pixel. A notch counts by the sign of its
-// delta alone, as some wheels move fewer pixels a notch than others.
+// delta alone, as some wheels move fewer pixels a notch than others. Once the program has ended
+// no frame reads the queue, which then stops growing.
 EM_JS(void, page_view_open, (), {
     const canvas = Module.canvas;
     const frame = document.createElement('canvas');
@@ -48,16 +49,19 @@ EM_JS(void, page_view_open, (), {
         const y = Math.floor((e.clientY - r.top) * 600 / Math.max(r.height, 1));
         return [Math.min(799, Math.max(0, x)), Math.min(599, Math.max(0, y))];
     };
-    document.addEventListener('mousemove', function(e) { view.events.push([1, at(e), 0]); });
+    const queue = function(event) {
+        if (view.events.length < 4096) view.events.push(event);
+    };
+    document.addEventListener('mousemove', function(e) { queue([1, at(e), 0]); });
     document.addEventListener('mousedown', function(e) {
-        if (e.button === 0) view.events.push([2, at(e), 1]);
+        if (e.button === 0) queue([2, at(e), 1]);
         e.preventDefault();
     });
     document.addEventListener('mouseup', function(e) {
-        if (e.button === 0) view.events.push([2, at(e), 0]);
+        if (e.button === 0) queue([2, at(e), 0]);
     });
     document.addEventListener('wheel', function(e) {
-        if (e.deltaY !== 0) view.events.push([3, at(e), e.deltaY < 0 ? 1 : -1]);
+        if (e.deltaY !== 0) queue([3, at(e), e.deltaY < 0 ? 1 : -1]);
     });
     document.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     Module.vellorix_view = view;
