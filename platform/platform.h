@@ -1,5 +1,6 @@
 // Every service the magazine needs from outside: window kit, keys, clock, music kits.
-// The real bindings live in platform/*.cpp (SDL2, libxmp, libsidplayfp); the tests link
+// The real bindings live in platform/*.cpp (SDL2, libxmp, libsidplayfp), and in platform/web/
+// where a browser page differs (the window, the waits, libsidplay2); the tests link
 // tests/scripted_platform.cpp in their place.
 #pragma once
 #include <cstdint>

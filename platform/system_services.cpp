@@ -1,4 +1,4 @@
-// The operating system's clock, sleep and local time of day.
+// The operating system's clock and local time of day, the same on the desktop and in a browser.
 #include <SDL.h>
 
 #include <ctime>
@@ -8,10 +8,6 @@
 double clock_seconds() {
     static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-}
-
-void sleep_ms(int32_t milliseconds) {
-    if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
 }
 
 void local_time_of_day(int32_t* hours, int32_t* minutes, int32_t* seconds) {

@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
+#include "platform/window_input.h"
 #include "platform/window_kit.h"
 
 static SDL_Window* window = nullptr;            // the one full-screen window, made by window_open
@@ -20,13 +21,6 @@ static int32_t scaled_factor = 0;               // multiple held by scaled_textu
 static SDL_Rect frame_rect = {0, 0, 800, 600};  // where the frame lands in the renderer's output
 static bool close_allowed = true;               // false: close requests are ignored
 static bool windowed_mode = false;              // a window of the desktop rather than the whole screen
-static std::string typed_text;                  // text input since window_typed_text last read it
-static std::string typed_handed_out;            // what window_typed_text last returned
-static int32_t wheel_step = 1;                  // counter change per wheel notch
-static int32_t wheel_counter = 0;               // +step per notch away from the user, -step towards
-static int32_t mouse_x = 0;                     // last mouse position in frame pixels, 0..799
-static int32_t mouse_y = 0;                     // 0..599
-static int32_t left_button = 0;                 // 1 from a left-button press until its release
 static double frame_interval = 1.0 / 60.0;      // the pace kept when vsync does not hold it
 static bool vsync_trusted = false;              // vsync at a refresh of 50..75 Hz paces the frames
 static double next_frame_time = 0.0;            // clock time the next frame is due, 0 before the first
@@ -145,22 +139,6 @@ void window_switch_mode() {
     }
 }
 
-const char* window_typed_text() {
-    typed_handed_out = std::move(typed_text);
-    typed_text.clear();
-    return typed_handed_out.c_str();
-}
-
-void window_set_wheel(int32_t step, int32_t counter) {
-    wheel_step = step;
-    wheel_counter = counter;
-}
-
-int32_t window_wheel() { return wheel_counter; }
-int32_t window_mouse_x() { return mouse_x; }
-int32_t window_mouse_y() { return mouse_y; }
-int32_t window_left_button() { return left_button; }
-
 // The largest 4:3 rectangle in the output, centred; the rest stays black.
 static void fit_frame_rect(int32_t out_w, int32_t out_h) {
     int32_t w = out_w;
@@ -182,8 +160,8 @@ static void set_mouse_from_window(int32_t x, int32_t y) {
     const double fx = (out_x - frame_rect.x) * 800.0 / std::max(frame_rect.w, 1);
     const double fy = (out_y - frame_rect.y) * 600.0 / std::max(frame_rect.h, 1);
     // A window pixel belongs to the frame pixel that contains it: down, not to the nearest.
-    mouse_x = std::clamp(static_cast<int32_t>(std::floor(fx)), 0, 799);
-    mouse_y = std::clamp(static_cast<int32_t>(std::floor(fy)), 0, 599);
+    note_mouse_position(std::clamp(static_cast<int32_t>(std::floor(fx)), 0, 799),
+                        std::clamp(static_cast<int32_t>(std::floor(fy)), 0, 599));
 }
 
 static void handle_event(const SDL_Event& event) {
@@ -194,19 +172,19 @@ static void handle_event(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE && (close_allowed || windowed_mode)) std::exit(0);
         break;
-    case SDL_TEXTINPUT: typed_text += event.text.text; break;
+    case SDL_TEXTINPUT: note_typed_text(event.text.text); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: note_key_event(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
     case SDL_MOUSEMOTION: set_mouse_from_window(event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         set_mouse_from_window(event.button.x, event.button.y);
-        if (event.button.button == SDL_BUTTON_LEFT) left_button = event.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
+        if (event.button.button == SDL_BUTTON_LEFT) note_left_button(event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL: {
         const int32_t y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        if (y > 0) wheel_counter += wheel_step;
-        if (y < 0) wheel_counter -= wheel_step;
+        if (y > 0) note_wheel_notch(1);
+        if (y < 0) note_wheel_notch(-1);
         break;
     }
     default: break;
@@ -284,3 +262,8 @@ int32_t window_update(const uint32_t* pixels) {
 }
 
 void hide_system_pointer() { SDL_ShowCursor(SDL_DISABLE); }
+
+// Every wait of the program thread belongs to the window kit, which knows how its platform waits.
+void sleep_ms(int32_t milliseconds) {
+    if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything and runs every test: once plainly, then once
-# more built with AddressSanitizer and UndefinedBehaviorSanitizer; then on a rehearsal issue and
-# an edited copy of the assets, on the installed package, and for a minute of random input.
+# Installs what the tests need, builds everything and runs every test: once plainly, then the web
+# edition and its check, then once more built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then on a rehearsal issue and an edited copy of the assets, on the installed package, and for a
+# minute of random input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install_packages.sh tools/debian-packages.txt tools/debian-test-packages.txt
+bash tools/install_packages.sh tools/debian-packages.txt tools/debian-test-packages.txt tools/debian-web-packages.txt
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The web edition, built on this build's asset tools and checked in headless Chromium against
+# this build's desktop frames. Its libraries are built into this tree, so a run uses nothing
+# made outside it.
+VELLORIX_WEB_CACHE=${VELLORIX_WEB_CACHE:-$PWD/build-web-cache} bash tools/build_web.sh build
+bash tests/web/check_web.sh build
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLORIX_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"

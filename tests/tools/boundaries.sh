@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The house's walls hold: only platform/ includes SDL2, libxmp or libsidplayfp; no .cpp file
+# The house's walls hold: only platform/ includes SDL2, libxmp, the SID libraries (libsidplayfp
+# on the desktop, libsidplay2 in the browser) or emscripten's headers; no .cpp file
 # declares another unit's global with `extern`; and includes run one way, down the layers:
 #   program/  ->  controls/  ->  reader/, intro/, music/  ->  gfx/  ->  assets
 # with platform.h below them all. The content core (what the editions need) stays off the
@@ -14,9 +15,9 @@ complain() {
   status=1
 }
 
-stray=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.a-zA-Z0-9]*\.h|xmp\.h|sidplayfp/)' \
+stray=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.a-zA-Z0-9]*\.h|xmp\.h|sidplayfp/|sidplay/|emscripten[./])' \
   --include='*.h' --include='*.cpp' program gfx reader controls intro music tools tests bench 2>/dev/null)
-[ -n "$stray" ] && complain "only platform/ may include SDL2, libxmp or libsidplayfp headers:" "$stray"
+[ -n "$stray" ] && complain "only platform/ may include SDL2, libxmp, SID library or emscripten headers:" "$stray"
 
 externs=$(grep -rnE '^[[:space:]]*extern[[:space:]]' --include='*.cpp' program gfx reader controls intro music platform 2>/dev/null)
 [ -n "$externs" ] && complain "globals are declared extern only in their unit's header:" "$externs"

@@ -1,0 +1,9 @@
+// The mouse, the wheel and the typed text as a window kit notes them from its events, kept
+// for the program's queries in platform.h.
+#pragma once
+#include <cstdint>
+
+void note_typed_text(const char* text);          // UTF-8, added to what the program has not read yet
+void note_mouse_position(int32_t x, int32_t y);  // frame pixels, 0..799 and 0..599
+void note_left_button(bool down);
+void note_wheel_notch(int32_t direction);  // +1 away from the user, -1 towards
