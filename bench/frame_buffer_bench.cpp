@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The per-frame background copy against the yardstick of a plain memcpy of the same size.
 #include <benchmark/benchmark.h>
 

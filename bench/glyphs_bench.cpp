@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Speed of text drawing: one full page line of 80 opaque cells, as the page renderer draws it.
 #include <benchmark/benchmark.h>
 

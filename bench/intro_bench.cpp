@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One whole intro frame (fixed bars, scene, scroller and the clear to black) against the
 // yardstick BM_copy_480k_pixels; the goal is at most twice the yardstick.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # How soon the magazine shows its first frame: starts it RUNS times on a private black Xvfb
 # screen and prints each time from launch to the first lit pixel, then the fastest, median and
 # slowest. Usage: bench/launch_time.sh [BUILD_DIR] [RUNS]

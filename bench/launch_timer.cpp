@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // launch_timer: how long a program takes from launch to its first lit frame on the X display.
 // Usage: launch_timer [--runs N] PROGRAM [ARGUMENTS...]
 // It starts the program, looks at the whole screen every millisecond until any pixel is not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One whole reader frame, every step but presenting, in its dearest state: the densest
 // screenful, a transition at the frame that swaps the page, every glow and the thumb lit and a
 // full ticker window. To set beside one full copy of the frame (BM_copy_480k_pixels).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page renderer on the dearest screenful of the real content, to set beside one full
 // copy of the frame (BM_copy_480k_pixels).
 #include <benchmark/benchmark.h>

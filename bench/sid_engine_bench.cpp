@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Readying the intro tune's engine: making the chip (its filter tables, the slow part, which the
 // kit does beside the window's creation) and loading the tune into a made chip (what is left
 // for sid_start).

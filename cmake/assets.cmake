@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What the build makes of assets/: every editable source checked and turned by its tool into
 # the generated sources of the library vellorix_assets, which the program embeds. Pictures and
 # tunes are made from their sources every build (painted, composed, assembled); no made file

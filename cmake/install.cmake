@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What `cmake --install` puts where, and the Debian package made of the same: the programs in
 # games/, the desktop entry and its icon, the manual pages, the editions, the licence and the
 # copyright statement in doc/vellorix/.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The issue the build makes: its assets folder (VELLORIX_ASSETS, by default assets/ of this
 # tree) and the number and title its issue file gives, for the version, the editions' names
 # and the desktop entry. Read before project(), since the version comes from it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Build helpers shared by the asset tools, the core and the tests.
 
 set(VELLORIX_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)

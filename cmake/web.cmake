@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The web edition: the desktop's core and assets over the browser's platform files, linked by
 # emscripten into one page (vellorix.html, .js and .wasm in VELLORIX_PAGE_DIR) that loads nothing
 # else. The libraries come from tools/web/build_libraries.sh, found through pkg-config.

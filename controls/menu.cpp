@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse menu: hit regions, glows, scrolling, clicks, the pointer and selection marks.
 #include "controls/menu.h"
 

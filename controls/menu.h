@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse menu: hit regions over the painted buttons, glows, pointer and highlights.
 #pragma once
 #include <cstdint>

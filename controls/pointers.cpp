@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's own pointer pictures, drawn over everything else of a reader frame.
 #include "controls/pointers.h"
 

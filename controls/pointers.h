@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's own mouse pointer: five pictures of 16 x 16 values, 0 transparent and 1..3 an
 // outline, a fill and a highlight colour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Searching the issue: matches case-folded in code page 437, taken in section and line order.
 #include "controls/search.h"
 

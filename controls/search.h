@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Searching the issue: a one-line field over the hint line at the bottom of the screen, the
 // matches of its text across all sections, and the mark on the match the page was moved to.
 #pragma once

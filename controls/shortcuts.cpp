@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader's shortcut keys. Each acts once per press: a key's "pressed since the last look"
 // bit, which a held key's repeats never set.
 #include "controls/shortcuts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader's keys beyond the arrows: a screenful up or down, the first and last screenful,
 // the next and previous section, help, the four tunes, the sound, the window and the search.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status panel: issue title in the bar, then section, tune, composer and the time of day.
 #include "controls/status_panel.h"
 

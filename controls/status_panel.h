@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status panel: issue title, section, tune and composer, and the system time.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bottom ticker: a window of the staff message moved by whole pixels, colour codes hidden.
 #include "controls/ticker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The staff message scrolling along the bottom strip, with its colour codes.
 #pragma once
 #include <cstdint>

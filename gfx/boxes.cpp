@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Translucent boxes: a solid colour mixed into a rectangle of the frame, integer and truncating.
 #include "gfx/boxes.h"
 

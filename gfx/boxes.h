@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Translucent boxes laid over the frame: highlights, glows and the scroll thumb.
 #pragma once
 #include <cstdint>

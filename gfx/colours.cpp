@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The colour table, the reader font's drawing copies and the palette expansion.
 #include "gfx/colours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The colour table every text colour comes from, the reader font in drawing form, and the
 // expansion of the embedded 768-byte palettes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frame buffer and the decoded reader background.
 #include "gfx/frame_buffer.h"
 

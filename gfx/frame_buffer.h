@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frame the window kit presents and the decoded reader background.
 #pragma once
 #include <cstdint>

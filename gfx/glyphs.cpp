@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing 9 x 12 reader-font cells and strings of them into the frame.
 #include "gfx/glyphs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing 9 x 12 cells of the reader font into the frame, clipped to a caller's rectangle.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where everything sits on the reader screen: the page box, the scroll bar, the buttons and
 // their hit regions, the panel's text cells and the ticker's window. The program draws and
 // hit-tests with these numbers, the background painter paints the picture under them and the

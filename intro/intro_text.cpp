@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro font, the five intro lines and the scroll text, and the rippling grey scroller.
 #include "intro/intro_text.h"
 

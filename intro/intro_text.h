@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro font, its text lines and the rippling scroller along the bottom, and which of the
 // two sets of texts (and logos) the intro shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro scene: the logo, the fixed red and blue bars, the swinging green bars and the
 // five centred lines, drawn in the order that makes the green bars pass in front or behind.
 #include "intro/scene.h"

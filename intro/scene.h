@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro scene: logo, fixed bars, swinging bars and the five centred lines.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The tune table: the four embedded modules, their lengths, titles and composers.
 #include "music/tune_table.h"
 

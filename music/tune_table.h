@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The tune table of the reader's four modules: the images compiled in and what the status
 // panel shows of them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader's music: the selection and the calls that start and stop a module.
 #include "music/tunes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which tune the reader plays, whether its music is switched off, and the two operations that
 // start and stop the music through the XM kit.
 #pragma once

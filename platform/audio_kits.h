@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the music kits mix into their audio devices, reachable by the kit tests, which render
 // through the same path the audio callbacks take.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening the default wave output for one of the music kits.
 #include "platform/audio_output.h"
 

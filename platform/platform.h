@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every service the magazine needs from outside: window kit, keys, clock, music kits.
 // The real bindings live in platform/*.cpp (SDL2, libxmp, libsidplayfp), and in platform/web/
 // where a browser page differs (the window, the waits, libsidplay2); the tests link

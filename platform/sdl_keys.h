@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key states tracked from SDL's key events, read the way an asynchronous key-state query is.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Setting up libsidplayfp with a reSIDfp chip for one PSID image.
 #include "platform/sid_engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The emulated C64 that plays a PSID image through libsidplayfp and reSIDfp, set up one way
 // for the PSID kit and the offline probe alike.
 #pragma once

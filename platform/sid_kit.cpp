@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PSID kit over libsidplayfp (reSIDfp): a mono SDL audio device, opened paused. The chip
 // is made on a thread of the kit's own while the window opens, and the tune is loaded into it
 // off the program thread, so neither holds up the first frame; until the engine is handed to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The offline PSID renderer: libsidplayfp with reSIDfp, mono 44100 Hz, no audio device.
 #include "platform/sid_probe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // An offline PSID renderer over libsidplayfp, without an audio device: tests and tools load an
 // image, choose a sub-tune, render mono 44100 Hz samples and read what the tune wrote to the SID.
 #pragma once

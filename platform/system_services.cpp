@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The operating system's clock and local time of day, the same on the desktop and in a browser.
 #include <SDL.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse, the wheel and the typed text as a window kit notes them from its events, kept
 // for the program's queries in platform.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window kit over SDL2: a desktop full-screen window showing the 800 x 600 frame
 // crisply scaled and letterboxed, the mouse in frame pixels, and the key states.
 #include <SDL.h>

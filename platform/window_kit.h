@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the other kits need of the window kit's window, inside platform/ only.
 #pragma once
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The XM kit over libxmp: one stereo SDL audio device that mixes the playing module.
 #include <SDL.h>
 #include <xmp.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The offline module probe over libxmp: load from memory, read the facts, render to a buffer.
 #include "platform/xm_probe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // An offline look at an XM image through the module player library, for tests and checks:
 // what the player reads from the image, and the audio it renders, with no sound device.
 #pragma once

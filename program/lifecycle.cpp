@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up, the intro loop, the hand-over to the reader's music, the reader loop and the end.
 #include "program/lifecycle.h"
 

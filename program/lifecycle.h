@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's only control flow: start-up, intro loop, hand-over, reader loop, end.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Entry point: the options, then the whole run.
 #include "program/lifecycle.h"
 #include "program/options.h"

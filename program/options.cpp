@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the command line; --help and --version answer without opening anything.
 #include "program/options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command line: how the reader wants the magazine started. Without options it starts full
 // screen on section 1 with its music, as it always has.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The content store: the issue title, section texts from the compiled assets, menu names, and
 // the colour-tag pass.
 #include "reader/content.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The magazine's text: the title, thirteen sections of code-page-437 lines, their
 // names and line colours, all filled once at start-up from the compiled content.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The code-page-437 glyph table: bytes 1..31, 127 and 128..255 with their Unicode characters.
 #include "reader/cp437.h"
 

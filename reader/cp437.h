@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Code page 437 in its graphical form (the glyphs the reader font draws), both ways.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rainbow's channels, the one definition the renderer and the HTML edition share.
 #include "reader/headings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What each heading tag draws across the page box: the colours of its rule or bar, pixel by
 // pixel. The renderer draws with these, and the HTML edition paints its rules from them.
 #pragma once

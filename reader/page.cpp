@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The loaded page, its scroll position and the stripe transition between sections.
 #include "reader/page.h"
 

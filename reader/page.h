@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The loaded page, the section the reader has chosen, the scroll position and the stripe
 // transition between sections. Whoever moves the page calls the procedures here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing the loaded page: text lines in their colours, rules and bars from heading tags.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader's keys, the ticker speed they set, and the scroll thumb.
 #include "reader/scroll.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader's keys (UP and DOWN scroll the page, LEFT and RIGHT set the ticker's speed) and
 // the scroll thumb that shows the position.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The magazine text's vocabulary: the colour tags of the pages, the colour codes of the
 // ticker, the heading tags and the end tag. Header-only, so the asset tools that check the
 // sources read the very same words the reader acts on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scripted platform: the platform interface played from a script, frame by frame.
 #include "scripted_platform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scripted stand-in for the platform: keys, mouse, wheel and clock per frame, captured
 // frames and a record of every kit call, so the real loops run frame by frame with no display.
 #pragma once

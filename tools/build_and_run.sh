@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what the magazine needs, builds it and runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

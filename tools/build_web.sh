@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the web edition into build-web/: vellorix.html, the .js and .wasm it loads (and the
 # .wasm gzipped, which it loads where the browser can unpack it), nothing from elsewhere.
 # Installs what it needs (as root), builds SDL2, libxmp and libsidplay2 with emscripten into a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The next issue's first edits, rehearsed: a copy of the assets with a word of a paragraph
 # changed, a trainer count in the release log raised and the issue's number moved on is built
 # like any issue, and the whole test suite passes on it. The suite must follow the assets, not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages named in the given lists (as root; a no-op when all are there).
 set -euo pipefail
 packages=$(grep -hv '^#' "$@" | tr '\n' ' ')

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Makes the Debian package from BUILD_DIR, has lintian look at it (any error fails), installs it
 # with apt, runs the installed /usr/games/vellorix (--version, and the end-to-end check of the
 # intro, the reader and the exit), and removes it again. As root. Usage: tools/package_check.sh BUILD_DIR

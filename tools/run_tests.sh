@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what the tests need, builds everything and runs every test: once plainly, then the web
 # edition and its check, then once more built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # then on a rehearsal issue and an edited copy of the assets, on the installed package, and for a

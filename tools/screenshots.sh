@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Photographs the running magazine on a private Xvfb screen into docs/: the intro, the
 # alternate intro (key chord V+L+X), the reader, and one page of each kind.
 # Usage: tools/screenshots.sh BUILD_DIR

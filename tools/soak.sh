@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Soaks the magazine: runs it under a private Xvfb screen for MINUTES with random input (keys,
 # clicks on every button but the cross, the wheel, drags of the page and of the scroll thumb,
 # now and then a search), samples its resident memory every 10 s, and fails on a crash, a

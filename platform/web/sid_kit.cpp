@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PSID kit in a browser page over libsidplay2 (reSID): a mono SDL audio device, opened
 // paused, playing the tune the program thread loaded into it. The page's audio callback runs on
 // the program's own thread between frames, so nothing here needs a lock or a thread of its own.

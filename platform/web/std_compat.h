@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the C++ library of Debian's emscripten lacks of C++20 and the core uses, supplied from
 // the compiler's built-ins; the web build includes it ahead of every file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window kit in a browser page: the 800 x 600 frame on the page's canvas, scaled as the
 // desktop scales it and letterboxed by the page; the mouse over the whole page in frame pixels;
 // keys and typed text through SDL; every wait of the program hands the browser its turn.

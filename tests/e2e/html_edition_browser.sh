@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The HTML edition in a real browser (headless Chromium): it loads offline, every section
 # has its anchor, the lines keep the reader's colours, and the page renders as a picture.
 set -u

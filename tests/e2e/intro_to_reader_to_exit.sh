@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The real magazine on Xvfb: it presents frames, Escape held leaves the intro, and held
 # again ends the program with status 0.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # With no X display to reach the magazine ends at once with status 255 (-1) and plays nothing.
 set -u
 build_dir=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # vellorix-preview on a copy of the assets under Xvfb: a saved change to the section
 # shown is on screen within a second; a fault is printed with its file:line and named in the
 # status panel while the last good page stays; mended, the panel is as before; Escape ends it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A quick click, its press and release arriving between two frames, still acts: it leaves the
 # intro, and on the close cross it ends the program with status 0.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The options and the reader's own keys on the real program: --help, --version and a mistake
 # (exit 2, no window); --section and --mute; Tab round to the hidden section 11; a search that
 # changes the section; Escape closing only the search field; F11 on a 1024 x 768 screen, with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # On a 1920 x 1080 screen the 800 x 600 frame fills the height at 4:3 with black bars at the
 # sides, and the mouse works in frame pixels through the same scaling: a click on section 6's
 # button, aimed at its scaled place, chooses section 6.

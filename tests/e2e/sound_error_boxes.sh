@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Without a sound device the intro tune's player shows its two "Error" boxes, one after the
 # other, each owned by the magazine's window (transient for it), so a window manager keeps them
 # in front of the full-screen window; closing both lets the silent intro and the reader run.

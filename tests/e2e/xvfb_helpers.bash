@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by the end-to-end scripts: a private Xvfb screen and the magazine running on it.
 # Sourced with $1 = build dir; sets DISPLAY and cleans up on exit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key states from SDL key events read like an asynchronous key-state query.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The XM and PSID kits on small images the tests build: they play, loop, switch and stop.
 #include <gtest/gtest.h>
 

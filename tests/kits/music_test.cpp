@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The four embedded modules as the module player library sees them: they load from memory,
 // play a full piece of at least 90 seconds before looping to the first pattern, and sound.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The embedded intro tune as the PSID library sees it: a well-formed version 2 header, four
 // songs that start, jingles that end, and a third song that uses every part of the chip and
 // runs for more than a minute before it repeats.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # An independent player reads the four embedded modules: openmpt123 loads and renders each
 # without a warning or error, finds the channels, patterns and instruments we wrote, plays at
 # least 90 seconds before the song ends, and the rendered audio is neither silent nor clipped.

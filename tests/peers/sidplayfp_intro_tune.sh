@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The sidplayfp player, independent of our bindings, plays the intro tune's third song: it
 # names the tune, selects song 3 of 4, and writes 20 seconds of sound that is not silence.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The rehearsal issue, built from this folder (cmake -DVELLORIX_ASSETS=tests/rehearsal), on the
 # real program under Xvfb: it starts, leaves the intro on Escape, shows its own first section
 # (the red title on its fourth line) and ends with status 0. Usage: check.sh BUILD_DIR

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The background checker names each header field that differs from the geometry the decoder
 # relies on, and fails; the painted background passes. Usage: background_checker.sh BUILD SOURCE
 set -u

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The layout paints a background of the geometry the program decodes, and a faulty layout stops
 # the painter with `layout:line: message`, every fault of it at once. The places of
 # gfx/screen_layout.h are named in the layout, never given as numbers.

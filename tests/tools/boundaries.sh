@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The house's walls hold: only platform/ includes SDL2, libxmp, the SID libraries (libsidplayfp
 # on the desktop, libsidplay2 in the browser) or emscripten's headers; no .cpp file
 # declares another unit's global with `extern`; and includes run one way, down the layers:

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The chart desk end to end on the made-up month in tests/tools/desk_month: score_month prints
 # the scored month for the staff, compile_content puts the desk's rows, blocks and figures into
 # the sections, and a broken log stops both with its message and no output.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The content compiler on small fixture folders: a clean set compiles (with the code-page-437
 # bytes it should give), and every kind of bad source fails with its own file:line:column message
 # and leaves no output behind.

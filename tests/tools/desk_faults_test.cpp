@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desk's faults, one small broken month each: every message exactly as the staff read it,
 // `file:line: message`, and nothing else reported.
 #include <gtest/gtest.h>

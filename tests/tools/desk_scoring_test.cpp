@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desk's scoring of a small made-up month (tests/tools/desk_month) against points worked out
 // by hand from the Rules section: firsts and later copies, a joint release, a preview before its
 // game, fixes, a broken trainer, rule 42's tie-breaks and the moves since the previous issue.

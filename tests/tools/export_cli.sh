@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # vellorix-export from the command line: its help, its errors and exit statuses, and no
 # half-written file left when a write fails.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Both editions of the real issue: every section with its lines on screen, and the HTML page
 # valid HTML5 (a strict parser finds no error) with an anchor per section.
 set -u

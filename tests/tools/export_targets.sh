@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # vellorix-export against targets it must not spoil: what exists and is no regular file (a FIFO,
 # a device, a socket, a folder) is refused untouched; a link is followed and kept; a read-only
 # folder, a full disk and an interrupted or killed run leave the target as it was or wholly new,

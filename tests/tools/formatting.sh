@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Every C++ file of ours is laid out as .clang-format says; the message names the files to run
 # `clang-format -i` on.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cmake --install` puts both programs, the desktop entry, the icon, the manual pages, the
 # copyright statement and the two editions where a desktop and its users look for them.
 set -u

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The intro's asset tools: the font, the logo painted from its description and the texts pass,
 # and make what the build embeds; each kind of fault stops the tool with the `file:line: message`
 # it names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The build's justifier against prose as the issue prints it: paragraphs copied from the Rules
 // and Help sections, their words re-flowed, must come out line for line as they stand; and the
 // edge cases of the fill (a one-word line, an exact fit) behave as the prose's layout always did.

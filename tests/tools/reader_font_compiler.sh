@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The reader font compiler accepts the committed source and refuses each kind of broken one
 # with the line (and column) of the fault. Usage: reader_font_compiler.sh BUILD SOURCE
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The section-source language on small sources: running text, verbatim lines and tags, the
 // desk's insertions (@table, @group, figures) from the made-up month in tests/tools/desk_month,
 // the section's length (@lines, @pad), @wide, and every fault with its exact message.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The intro tune assembles from assets/music/intro_tune*.a into the very image the build
 # embeds; and a broken score fails with `file:line: message`.
 set -u

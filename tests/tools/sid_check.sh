@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The build's PSID check passes the assembled tune and stops each broken header with
 # `file:1: message` and a non-zero exit, before the image could be embedded.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A test hook loaded with LD_PRELOAD: every write to a file (not to the terminal) waits
 // SLOW_WRITE_MS milliseconds first, so a test can interrupt a program in the middle of writing.
 #include <dlfcn.h>

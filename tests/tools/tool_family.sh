@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The asset tools are one family: root-relative includes, output only through tools/common,
 # and every tool answers --help, a wrong call with one usage line (exit 2), and a missing file
 # with a message whose path is relative to where it runs (exit 1).

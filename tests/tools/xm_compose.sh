@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # compose_module: a good score becomes a module with the header fields players rely on, the same
 # bytes every time; each kind of bad score fails with file:line: message and no module, and a
 # score with several faults has each of them named in one run.

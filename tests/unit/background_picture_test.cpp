@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The painted reader screen keeps the places the program draws into, as the screen layout and
 // the menu's own table give them: black page and ticker, blue title bar and panel, a painted
 // button under every hit region, nothing near the hidden one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Boxes over a varied picture: several pixels are blended at once along a row and the rest one
 // by one, so every width, start column and colour must give each component's own formula.
 #include <gtest/gtest.h>

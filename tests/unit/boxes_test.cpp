@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Translucent boxes: integer blending with truncation, inclusive extents, repeated tinting.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real issue as compiled into the program, checked against the rules any issue follows: the
 // sections' names, ends and headings, line widths, the edge-case lines the renderer relies on, the
 // ticker message, and tables that agree with each other and with the scoring rules. Nothing here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The colour-tag pass over small hand-made sections, and the shape build_content leaves behind.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text and HTML editions made from small compiled fixtures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The colour table, the font's drawing copy, the background decoder and the per-frame copy.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Probes of the captured frame shared by every fixture: fill it with a marker colour, read a
 // pixel, keep a copy.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Glyph and string drawing: opaque and transparent cells, the 9-pixel advance with its gaps
 // for control codes, and clipping cut pixel by pixel. Every test compares the whole frame with
 // one built from the embedded font, so a stray write anywhere fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Frame probes and small stand-in glyphs shared by the intro's tests.
 #pragma once
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro run through the real loop on the scripted platform: what start-up prepares, the
 // swinging bars' depth from the clock, and the key chord switching logo, texts and scroller once.
 #include <gtest/gtest.h>

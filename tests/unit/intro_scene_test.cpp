@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro scene: the fixed and swinging bars' rows and colours, their painter's order against
 // the logo and line 1, the logo's placement and halves, and the centring of the five lines.
 #include <gtest/gtest.h>

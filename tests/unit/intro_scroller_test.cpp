@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro font's glyph drawing and the rippling scroller: where cells land frame by frame,
 // the cut of the scroller's row to columns 51..749, the grey of each cell, the text's wrap.
 #include <gtest/gtest.h>

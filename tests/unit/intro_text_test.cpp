@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The intro's texts as the program carries them, and the intro font and logo as prepared
 // from their embedded assets.
 #include <gtest/gtest.h>

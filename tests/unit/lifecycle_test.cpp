@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program frame run frame by frame on the scripted platform: start-up order, the loops'
 // exit tests, the key chord, the hand-over and the end of the run.
 #include <gtest/gtest.h>

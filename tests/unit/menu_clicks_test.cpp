@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Clicks of the mouse menu: which region chooses which section, the guards that keep a held
 // button from acting twice, the mute and tune buttons with their cooldown, and quitting.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the menu draws by itself: the pointer pictures for each state, cut at the frame's
 // first row and column, and the boxes that mark the chosen section, tune and muted state.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse menu driven frame by frame on the scripted platform: the mouse as a test sets it,
 // pages of a chosen length and the expected result of a translucent box.
 #pragma once

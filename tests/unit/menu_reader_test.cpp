@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse menu inside the real reader loop: a button still held from the intro, and the road
 // of one click from the section button through the status panel to the new page.
 #include <gtest/gtest.h>

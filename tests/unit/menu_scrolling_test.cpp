@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse menu's glows and its ways of scrolling the page: dragging inside the page box,
 // dragging the thumb, the arrows and the wheel, and short pages held at the top.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Small pages and frame probes shared by the page, render and scroll scenario tests.
 #pragma once
 #include <cstdint>

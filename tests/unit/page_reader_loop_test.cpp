@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page in the real reader loop: section 1 loaded at start-up, the arrow keys moving it, and
 // a section click covering it with stripes that lie over the text.
 #include <gtest/gtest.h>

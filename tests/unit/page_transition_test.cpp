@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loading a section and the stripe transition between two sections, checked frame by frame.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real reader loop on the scripted platform over thirteen small sections of the test's own,
 // with a key or some typing for one frame at a time.
 #pragma once

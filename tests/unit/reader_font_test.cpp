@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The compiled reader font: palette, blank cells, ink in every glyph, box-drawing lines that
 // leave each cell where its neighbours pick them up, and shades and blocks that fill exactly.
 #include <gtest/gtest.h>

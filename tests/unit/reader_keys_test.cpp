@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reader's keys beyond the arrows in the real reader loop: a screenful, the first and last
 // screenful, the sections in turn, help, the four tunes, the sound and the window; and that
 // none of them acts in the intro.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page renderer on small pages: where lines land, how the box edges cut text, rules and
 // bars, the colours of every heading tag, and lines that only look like tags.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scrolling by the arrow keys, the ticker speed keys and the scroll thumb, frame by frame.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The search field in the real reader loop: matches across sections in reading order, the
 // wrap-round both ways, "not found", Backspace, the mark, Escape closing only the field, and
 // letters typed into the field reaching no other key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status panel read back from the frame: which lines it shows for the sound state, the
 // clock as the wall clock gives it every frame, and the cut at the panel's right edge.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A stand-in reader font that writes every character's code into its own cell, so the panel
 // and ticker tests read drawn text and its colour back out of the frame.
 #pragma once

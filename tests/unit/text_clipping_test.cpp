@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Strings cut by clip rectangles at every kind of cell boundary: cells wholly inside are
 // copied row by row and cells on a bound go pixel by pixel, so both must meet without a seam.
 // Each case compares the whole frame with one drawn by the definition from the embedded font.

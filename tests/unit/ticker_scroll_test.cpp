@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bottom ticker read back from the frame: hidden brace groups and their colours, the
 // first frames, standing still, moving either way over colour codes and the wrap at both ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The tune table as start-up fills it from the embedded modules, and the music calls that
 // starting, stopping, switching off and on again make.
 #include <gtest/gtest.h>

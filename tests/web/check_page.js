@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // End-to-end check of the web edition in Debian's headless Chromium through puppeteer-core: the
 // page is served from loopback and every request that would leave it is refused and reported;
 // the start control starts the program with its sound; the frames it shows are compared with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The web edition's end-to-end check, after tools/build_web.sh: the desktop program's frames
 # under Xvfb, then the page in build-web/ in Debian's headless Chromium, driven by puppeteer-core
 # from npm, installed here into the check's own folder with no lock file.

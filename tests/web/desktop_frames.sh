@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The desktop program's frames that the web edition's check compares with: the real magazine on
 # an 800 x 600 Xvfb screen (so the frame shows 1:1), photographed in the intro, in the reader,
 # after a click on section 2's button, after one wheel notch and after a search for the issue's

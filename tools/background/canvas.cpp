@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The painter's picture: pixels, gradients, bevels, antialiased shapes, and its bitmap.
 #include "tools/background/canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The painter's 800 x 600 picture and the drawing steps every element of the layout is made of.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // check_background: checks the reader background bitmap before it is embedded: its length and
 // every header field. The program decodes the pixels with a fixed geometry and reads no header,
 // so any difference here would show as a garbled screen; the build stops instead.

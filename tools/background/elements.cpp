@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Painting the layout's elements: backdrop, metal plates, recessed wells, bevelled buttons,
 // icons, the scroll trough, the chrome logo and small captions.
 #include "tools/background/elements.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The kinds of element a background layout is made of, each painted from the named colours.
 #pragma once
 #include <cstdint>

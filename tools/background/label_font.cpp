@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The label font: loading its glyph blocks, measuring and drawing text, and the logo's big letters.
 #include "tools/background/label_font.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The painter's proportional label font, read from its editable text file.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The layout's lines: their words, numbers, texts and colours, the regions they name from
 // gfx/screen_layout.h, and the element each one paints.
 #include "tools/background/layout.h"

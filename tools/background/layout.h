@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading a background layout: colours, then elements in painter's order, each painted as soon
 // as its line is read and found right.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // paint_background: paints the reader background picture from its layout file and writes it as
 // a 24-bit bitmap.
 #include "tools/background/canvas.h"

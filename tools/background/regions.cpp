@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Looking up the screen layout table by name and by numbers, and the nearest name to a typo.
 #include "tools/background/regions.h"
 

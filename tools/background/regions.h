@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The places of the reader screen a layout paints under, by the names gfx/screen_layout.h gives
 // them: the areas (page_box, ticker_strip, ...) and the buttons' regions (section_1, quit, ...).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing a bitmap file: header, info header, the palette of an indexed picture, then the rows
 // from the bottom up, each padded to whole 4-byte words.
 #include "tools/common/bmp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one bitmap writer of the tools: 24-bit true colour (the reader background) and 8-bit
 // indexed (the intro logo), bottom-up rows, uncompressed, 2833 pixels per metre (72 dots per
 // inch), the resolution tools/background/check_background requires.

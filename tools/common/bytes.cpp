@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Little-endian reading and writing of header fields.
 #include "tools/common/bytes.h"
 

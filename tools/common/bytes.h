@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Little-endian numbers in byte buffers, as the bitmap, module and wave formats store them.
 #pragma once
 #include <cstddef>

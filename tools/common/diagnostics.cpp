@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The collected faults and notes of one run and how their paths are shown.
 #include "tools/common/diagnostics.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The faults a tool finds in its sources: collected as `file:line[:column]: message` and
 // printed together when the run ends, so the staff see every fault of a file at once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole-file reads and all-or-nothing writes for the asset tools.
 #include "tools/common/files.h"
 

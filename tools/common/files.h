@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading and writing whole files. A write goes through a temporary file in the same folder and
 // a rename, so a failed run never leaves a half-written output where the build looks for one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Levenshtein distance over bytes, with ASCII capitals folded, to pick the nearest known name.
 #include "tools/common/nearest_name.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The known name a mistyped one most likely meant, for messages that say "did you mean".
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The `--help` text and the usage line shared by the asset tools.
 #include "tools/common/tool_call.h"
 

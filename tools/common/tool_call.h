@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How every asset tool is called: `--help` describes it, a wrong call gets its usage line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // compile_content: compiles the issue file, the chart desk, the thirteen section sources and the
 // ticker message and writes them as code-page-437 data for the program (content_data.h and .cpp).
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compiling a whole assets folder: the issue file, the desk when there is one, the thirteen
 // sections and the ticker.
 #include "tools/content/compiled_issue.h"

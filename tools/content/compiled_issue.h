@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The content compiler as a library: a whole assets folder compiled in memory, the issue's
 // sections, slugs, ticker message and identity with the faults and notes found on the way.
 #pragma once

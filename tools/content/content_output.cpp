@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The generated content files: one string literal per line, bytes outside ASCII as octal escapes.
 #include "tools/content/content_output.h"
 

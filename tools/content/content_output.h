@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing the checked content as C++ data: per section its lines and slug, and the ticker message.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Finding, looking up and formatting the figures of one line.
 #include "tools/content/figure_text.h"
 

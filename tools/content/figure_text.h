@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The named figures in a section line: `{name}`, `{name:GROUP}`, `{name|format}`, and `{{` for a
 // brace of its own.
 #pragma once

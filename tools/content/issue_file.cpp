@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the issue file: `key: value` lines, each key once, every value checked.
 #include "tools/content/issue_file.h"
 

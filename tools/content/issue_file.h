@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The issue file: the issue's number, the month it covers, its title and release date, read
 // and checked once for every tool that names the issue.
 #pragma once

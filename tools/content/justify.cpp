@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The greedy fill and the widening of gaps, word for word the layout the prose was made with.
 #include "tools/content/justify.h"
 

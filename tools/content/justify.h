@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Justified prose, exactly as the prose has always been laid out: a leading blank,
 // words filled greedily, the gaps widened from the left, the last line and a one-word line ragged.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Listing the section folder: one source per section number, editor leftovers passed over.
 #include "tools/content/section_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Finding the thirteen section sources NN-name.txt in the sections folder.
 #pragma once
 #include <string>

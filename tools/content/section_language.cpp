@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compiling one section source line by line: paragraphs gather running text until something
 // else ends them, directives insert the desk's lines or shape the section's length.
 #include "tools/content/section_language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The section-source language: tag lines, verbatim lines, running text justified by the build,
 // `#` comments, the directives @table @group @pad @lines @wide, and named figures.
 #pragma once

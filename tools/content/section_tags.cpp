@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tags as reader/tags.h defines them, and the nearest of them to a mistyped one.
 #include "tools/content/section_tags.h"
 

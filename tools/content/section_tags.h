@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tag lines of the section sources: the real tags, and lines that look like one but are none.
 #pragma once
 #include <string>

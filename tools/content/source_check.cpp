@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // UTF-8 decoding with exact positions, and the mapping of each character to code page 437.
 #include "tools/content/source_check.h"
 

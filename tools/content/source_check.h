@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checking the staff's UTF-8 lines and turning them into code page 437 before they are compiled.
 #pragma once
 #include <cstdint>

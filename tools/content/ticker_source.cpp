@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading and checking the ticker message.
 #include "tools/content/ticker_source.h"
 

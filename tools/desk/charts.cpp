@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Ordering the charts and printing their rows.
 #include "tools/desk/charts.h"
 

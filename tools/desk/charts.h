@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The three charts (rules 42-44): who is in each, their order, places and moves, and the rows
 // as sections 2, 6 and 9 print them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Running the desk: read the standings first (they name the groups), then the log and the facts,
 // then the charts and figures.
 #include "tools/desk/desk.h"

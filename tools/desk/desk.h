@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The chart desk: the month's release log, the standings the previous issue left and the groups'
 // facts, checked and scored by the rules into the three charts and the named figures.
 #pragma once

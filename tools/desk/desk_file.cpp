@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading desk files: entries, columns and counts.
 #include "tools/desk/desk_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One desk source as lines, and the column reading the three desk files share.
 #pragma once
 #include <cstdint>

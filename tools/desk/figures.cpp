@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Working out the named figures from the scored month and the charts.
 #include "tools/desk/figures.h"
 

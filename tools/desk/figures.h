@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The named figures the section sources print: `{name}` for the month, `{name:GROUP}` for a
 // group, each with an optional format (`words`, `Words`, `ordinal`).
 #pragma once

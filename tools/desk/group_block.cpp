@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Laying out a group's block: dot leaders to fixed widths, as today's section 5 prints them.
 #include "tools/desk/group_block.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A group's block of the group release stats (section 5): its release table, the summary line,
 // members and board, and a line of its month's figures, with the colour tags they need.
 #pragma once

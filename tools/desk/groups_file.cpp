@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading groups.txt: members and home board per group.
 #include "tools/desk/groups_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // assets/desk/groups.txt: the facts about each group that the pages print.
 #pragma once
 #include <cstdint>

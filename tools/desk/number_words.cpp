@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Spelling numbers out, British style ("one hundred and twelve").
 #include "tools/desk/number_words.h"
 

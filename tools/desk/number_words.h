@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Numbers as the pages write them in prose: "thirty-five", "Thirty-five", "35th".
 #pragma once
 #include <cstdint>

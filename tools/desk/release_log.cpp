@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading releases.txt: `DATE TIME | GROUPS | GAME | KIND | TRAINER | EXTRAS | NOTE`.
 #include "tools/desk/release_log.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // assets/desk/releases.txt: the month's release log, one release a line, read and checked
 // column by column.
 #pragma once

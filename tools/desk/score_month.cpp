@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // score_month: scores the month's release log for the staff, printing the releases as scored,
 // the named figures and the three charts.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scoring the log: the first release of each game, then every release's points and title.
 #include "tools/desk/scoring.h"
 

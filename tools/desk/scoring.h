@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scoring rules (6-26, 39) applied to a month's log: firsts, later releases, previews and
 // fixes, with the checks that need the whole log.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading standings.txt: one line per group, `earlier:` lines, and the checks that the previous
 // issue's places are whole charts.
 #include "tools/desk/standings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // assets/desk/standings.txt: what the previous issue left, per group, and the games first
 // released in earlier months.
 #pragma once

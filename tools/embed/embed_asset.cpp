@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // embed_asset: turns one asset file into a C++ array, so the program carries its assets inside it.
 #include <string>
 #include <vector>

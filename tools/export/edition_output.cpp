@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing an edition whole: temporaries beside the target, renames into place, and the cleanup
 // of what a failed, interrupted or killed run leaves.
 #include "tools/export/edition_output.h"

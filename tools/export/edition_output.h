@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Putting an edition in place whole or not at all: each file and the text edition's folder are
 // made beside their target under a temporary name (TARGET.partial-PID) and renamed into place
 // at the end, so the target holds the previous edition or the new one, never a mix. A run that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What both editions share: the content as the program builds it, tags, names and safe writes.
 #include "tools/export/editions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The issue outside the program: a plain-text and an HTML edition of the compiled content,
 // made from the same store the reader draws from, so the three never disagree.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vellorix-export: the text as plain-text files or one HTML page, from the content
 // the magazine itself carries.
 #include <cstdio>

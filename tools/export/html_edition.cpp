@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The HTML edition: the whole issue as one self-contained page, readable in any browser,
 // with the reader's colours, rules and bars and an anchor per section.
 #include "tools/export/editions.h"

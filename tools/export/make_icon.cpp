@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // make_icon: cuts the desktop icon out of the intro logo: a square of the compiled logo asset
 // (768 bytes of palette, then 800 x 130 indices) written as an RGBA PNG, its black transparent.
 #include <png.h>

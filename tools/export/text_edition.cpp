@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The plain-text edition: a section as the reader shows it, in UTF-8.
 #include "tools/export/editions.h"
 

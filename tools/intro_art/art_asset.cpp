@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the intro's sources, writing its assets, and the logo's colours.
 #include "tools/intro_art/art_asset.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the intro's asset tools share: reading a text source, the logo's colours, and the
 // palette-then-pixels form of the embedded font and logo.
 #pragma once

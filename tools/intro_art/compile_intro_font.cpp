@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // compile_intro_font: turns the intro font's text source into the embedded asset: 768 palette
 // bytes (0 black background, 1 the ink) and 1024 x 16 pixel indices, one 16 x 16 cell per code 32..95.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // compile_intro_logo: turns the intro logo's 8-bit indexed bitmap into the embedded asset: 768
 // palette bytes and 800 x 130 pixel indices, top row first. The program draws the pixels without
 // looking at any header, so everything it relies on is checked here and a fault stops the build.

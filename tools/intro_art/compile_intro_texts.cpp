@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // compile_intro_texts: compiles the intro's texts into the program: the five lines and the
 // scroll pieces of the normal and the alternate set, checked so that every character has a
 // glyph and every line fits.

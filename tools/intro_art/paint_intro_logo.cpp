@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // paint_intro_logo: paints the intro logo from its editable description: for each 65-row half,
 // block letters standing on a rule across the shown width, both filled with red and white
 // stripes, edged in dark red and cast onto the black with a dark red shadow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // compose_module: turns a text score into a FastTracker 2 module, synthesising every instrument.
 #include <string>
 #include <vector>

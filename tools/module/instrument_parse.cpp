@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Instrument blocks of a score: voices, filters, envelopes and the module's sample settings.
 #include "tools/module/instrument_parse.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading instrument blocks: the recipe a sample is synthesised from, and its module settings.
 #pragma once
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading a score: its words, its blocks and the rows of its tracks.
 #pragma once
 #include <cstdint>

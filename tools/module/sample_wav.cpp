@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Rendered samples as 16-bit mono WAV files at the rate they were synthesised at.
 #include "tools/module/sample_wav.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing rendered samples as WAV files, to audition an instrument outside the module.
 #pragma once
 #include <string>

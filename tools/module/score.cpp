@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where a score's faults are reported: the score's name and the line of the fault.
 #include "tools/module/score.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a score describes: instrument recipes, patterns of cells and the order list.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads a score file: module settings, instrument blocks, phrases, patterns and the order.
 #include <cctype>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The synthesiser: band-limited oscillators, FM, additive partials and noise, filtered,
 // shaped and normalised, rendered once per zone note of an instrument.
 #include "tools/module/synth.h"

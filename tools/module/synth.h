@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Synthesising an instrument recipe into the 16-bit samples the module stores.
 #pragma once
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Turns the row words of a track (notes, hits, rests, groups, phrases) into module cells.
 #include <cctype>
 #include <string>

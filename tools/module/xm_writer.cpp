@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The module file: header, packed patterns, instruments with envelopes and delta-coded samples.
 #include "tools/module/xm_writer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing a FastTracker 2 module (format 1.04) from a read score and its rendered samples.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vellorix-preview: the magazine's reader in a window over an assets folder, compiled while it
 // runs and compiled again within a moment of every save, staying on the section and line shown.
 // A fault in the sources is printed and named in the status panel; the last good issue stays.

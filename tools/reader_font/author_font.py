@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Writes the first draft of the reader font's text source from the plain stroke shapes in
 # author_font_shapes.py: box drawing, shades and blocks are made by rule, letters get their
 # edges shaded by coverage. The text file it writes is the source the staff edit afterwards;

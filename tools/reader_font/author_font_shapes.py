@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The reader font's letter shapes in plain strokes, before edge shading: the first draft of
 # assets/fonts/reader_font.txt (see author_font.py). Each shape is (first row, rows); rows are
 # 9 characters, '#' ink, '.' none. Capitals and digits stand on rows 2..8, the x-height is rows

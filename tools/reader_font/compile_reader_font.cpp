@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // compile_reader_font: checks assets/fonts/reader_font.txt and writes the font strip and palette
 // as C++ arrays; with a third argument it also writes a 3x sample picture (PPM).
 #include <string>

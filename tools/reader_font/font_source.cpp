@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads the reader font's text source line by line and checks every glyph and palette entry.
 #include "tools/reader_font/font_source.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading and checking the reader font's text source: glyph blocks and palette lines.
 #pragma once
 #include <array>

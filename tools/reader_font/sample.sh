@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Renders every glyph of the reader font, three times its size, into docs/reader_font_sample.png,
 # so an edit to assets/fonts/reader_font.txt can be looked at. Usage: sample.sh [BUILD_DIR]
 set -euo pipefail

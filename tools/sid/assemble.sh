@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Assembles the intro tune from intro_tune.a (and the files it includes) with acme into a PSID
 # image; the build runs it every time. Errors read `file:line: message`.
 set -u

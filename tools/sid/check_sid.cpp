@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // check_sid: checks the intro tune's PSID image before it is embedded: the header must describe
 // what the magazine's PSID player is asked for (a version 2 image whose third song plays at
 // 50 Hz on PAL).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the libraries the web edition links, with Debian's emscripten, from Debian's own source
 # packages: SDL2 (canvas video, Web Audio), libxmp, and libsidplay2 with reSID and its builder.
 # Everything lands in one cache folder that later runs reuse:
