@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The real issue as compiled into the program, checked against the rules any issue follows: the
-// sections' names, ends and headings, line widths, the edge-case lines the renderer relies on, the
-// ticker message, and tables that agree with each other and with the scoring rules. Nothing here
-// knows this issue's lengths, groups or figures; the sources' @lines and the desk hold those.
+// The real issue as compiled into the program, checked against the rules any issue follows:
+// the sections' names, ends and headings, line widths and characters, the ticker message, and
+// tables that agree with each other and with the scoring rules. Nothing here knows this issue's
+// lengths, groups or figures; the sources' @lines and the desk hold those.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,37 +81,15 @@ TEST(ContentIssue, ChartAndOverviewPagesOpenAlike) {
     }
 }
 
-// Lines fit the page's 82 columns at most; and the cases the renderer must get right occur in
-// the real issue at least once: a line cut at the page's edge, a code-4 symbol, and text with
-// angle brackets that is not a tag.
-TEST(ContentIssue, LinesFitAndTheRendererEdgeCasesOccur) {
-    int32_t long_lines = 0, diamond_lines = 0, bracket_lines = 0;
+// Lines fit the page's 82 columns at most and hold only characters the page draws. (Whether an
+// issue has a cut line, a code-4 symbol or bracketed text is its own affair; the renderer's and the
+// font's tests show those cases on fixtures.)
+TEST(ContentIssue, LinesFitAndHoldOnlyDrawableCharacters) {
     for (int32_t s = 1; s <= section_count; ++s) {
         for (const std::string& line : raw_section(s)) {
             EXPECT_LE(line.size(), 82u) << s << ": " << line;
-            if (line.size() > 80) ++long_lines;
-            if (std::count(line.begin(), line.end(), '\x04') > 0) ++diamond_lines;
-            if (!is_tag(line) && line.find('<') != std::string::npos && line.find('>') != std::string::npos) {
-                ++bracket_lines;
-            }
             for (const char c : line) EXPECT_TRUE(static_cast<uint8_t>(c) >= 32 || c == '\x04') << s << ": " << line;
         }
-    }
-    EXPECT_GT(long_lines, 0);
-    EXPECT_GT(diamond_lines, 0);
-    EXPECT_GT(bracket_lines, 0);
-}
-
-// The shade, block, box, dot and no-break characters the font must draw all occur in the issue.
-TEST(ContentIssue, ThePicturesUseTheGraphicCharacters) {
-    std::set<uint8_t> seen;
-    for (int32_t s = 1; s <= section_count; ++s) {
-        for (const std::string& line : raw_section(s)) {
-            for (const char c : line) seen.insert(static_cast<uint8_t>(c));
-        }
-    }
-    for (const uint8_t code : {0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xBC, 0xC4, 0xCD, 0xFA, 0xFE, 0xFF}) {
-        EXPECT_EQ(seen.count(code), 1u) << "code " << int(code);
     }
 }
 
