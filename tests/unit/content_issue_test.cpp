@@ -5,7 +5,6 @@
 // lengths, groups or figures; the sources' @lines and the desk hold those.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <map>
 #include <regex>
