@@ -57,21 +57,29 @@ int32_t cp437_from_unicode(char32_t c) {
     return cp437_from_alias(c);
 }
 
-// One UTF-8 sequence at pos: its character and length, or length 0 for a broken sequence.
-static size_t next_character(std::string_view s, size_t pos, char32_t& c) {
+size_t utf8_character(std::string_view s, size_t pos, char32_t& c) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
     const uint8_t lead = byte(pos);
-    const size_t length = lead < 0x80             ? 1
-                          : (lead & 0xE0) == 0xC0 ? 2
-                          : (lead & 0xF0) == 0xE0 ? 3
-                          : (lead & 0xF8) == 0xF0 ? 4
-                                                  : 0;
-    if (length == 0 || pos + length > s.size()) return 0;
-    c = length == 1 ? lead : lead & (0x7F >> length);
+    size_t length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (pos + length > s.size()) return 0;
     for (size_t i = 1; i < length; ++i) {
         if ((byte(pos + i) & 0xC0) != 0x80) return 0;
         c = (c << 6) | (byte(pos + i) & 0x3F);
     }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     return length;
 }
 
@@ -79,7 +87,7 @@ std::string cp437_from_utf8(std::string_view utf8) {
     std::string out;
     for (size_t pos = 0; pos < utf8.size();) {
         char32_t c = 0;
-        const size_t length = next_character(utf8, pos, c);
+        const size_t length = utf8_character(utf8, pos, c);
         if (length == 0) {
             ++pos;  // a broken byte stands for nothing
             continue;

@@ -1,39 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// UTF-8 decoding with exact positions, and the mapping of each character to code page 437.
+// UTF-8 checked with exact positions, and the mapping of each character to code page 437.
 #include "tools/content/source_check.h"
 
 #include <cstdio>
 
 #include "reader/cp437.h"
 #include "tools/common/diagnostics.h"
-
-// Decodes one UTF-8 sequence at pos; returns its length, or 0 when it is not valid UTF-8
-// (stray continuation byte, cut-off sequence, overlong form, surrogate, beyond U+10FFFF).
-static size_t decode_utf8(const std::string& s, size_t pos, char32_t& c) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
-    const uint8_t lead = byte(pos);
-    size_t length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (pos + length > s.size()) return 0;
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (byte(pos + i) & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
 
 static std::string describe(char32_t c) {
     char text[16];
@@ -67,7 +39,7 @@ bool convert_line(const std::string& file, int32_t line, const std::string& utf8
     int32_t column = 1;
     for (size_t pos = 0; pos < utf8.size(); ++column) {
         char32_t c = 0;
-        const size_t length = decode_utf8(utf8, pos, c);
+        const size_t length = utf8_character(utf8, pos, c);
         if (length == 0) {
             report_fault(file, line, column, "invalid UTF-8 byte sequence");
             return false;  // the rest of the line cannot be placed in columns
