@@ -25,6 +25,7 @@ struct match_place {
 };
 static std::vector<match_place> matches;  // of search_query, in reading order
 static int32_t pending_line = -1;         // a jump waiting for its section to be loaded
+static int32_t pending_section = 0;       // the section of that jump
 
 constexpr int32_t field_row = 584;  // over the painted key hints, below the ticker
 constexpr int32_t field_cells = 80;
@@ -104,6 +105,7 @@ static void show_match() {
         if (transition_phase != transition_idle) return;
         begin_page_transition(m.section);
         pending_line = m.line;
+        pending_section = m.section;
         return;
     }
     const bool in_sight = m.line > top_line && m.line < top_line + screenful_lines;
@@ -112,6 +114,11 @@ static void show_match() {
 
 void follow_search_jump() {
     if (pending_line < 0 || transition_phase == transition_closing) return;
+    // A section key pressed on the way may have sent the reader elsewhere.
+    if (current_section != pending_section) {
+        pending_line = -1;
+        return;
+    }
     scroll_to_line(pending_line - lines_above_match);
     hold_short_page_at_top();
     pending_line = -1;

@@ -30,6 +30,7 @@ constexpr int32_t vk_left = 37;
 constexpr int32_t vk_up = 38;
 constexpr int32_t vk_right = 39;
 constexpr int32_t vk_down = 40;
+constexpr int32_t vk_0 = 48;  // the number keys, on the main block or the keypad, are vk_0 .. vk_0 + 9
 constexpr int32_t vk_a = 65;  // letters are vk_a .. vk_a + 25
 constexpr int32_t vk_backspace = 8;
 constexpr int32_t vk_tab = 9;
