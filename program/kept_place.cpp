@@ -33,10 +33,10 @@ struct place_field {
 };
 
 constexpr place_field place_fields[] = {
-    {"section", &reader_place::section, 1, section_count, "a section, 1 to 13"},
-    {"line", &reader_place::line, 0, section_line_count - 1, "a line, 0 to 5000"},
-    {"offset", &reader_place::offset, -line_pitch, line_pitch, "an offset, -12 to 12"},
-    {"tune", &reader_place::tune, 1, tune_count, "a tune, 1 to 4"},
+    {"section", &reader_place::section, 1, section_count, "a section"},
+    {"line", &reader_place::line, 0, section_line_count - 1, "a line"},
+    {"offset", &reader_place::offset, -line_pitch, line_pitch, "an offset"},
+    {"tune", &reader_place::tune, 1, tune_count, "a tune"},
 };
 
 // A value as a note shows it: printable ASCII as it is, any other byte as \xNN, cut after 32
@@ -82,7 +82,8 @@ std::string read_place_text(const std::string& text, reader_place& place) {
         if (seen[f]) return at + name + " a second time";
         int32_t n = 0;
         if (!whole_number(value, n) || n < place_fields[f].low || n > place_fields[f].high)
-            return at + "'" + shown(value) + "' is not " + place_fields[f].what;
+            return at + "'" + shown(value) + "' is not " + place_fields[f].what + ", " +
+                   std::to_string(place_fields[f].low) + " to " + std::to_string(place_fields[f].high);
         found.*place_fields[f].value = n;
         seen[f] = true;
     }

@@ -24,9 +24,9 @@ using namespace small_images;
 
 namespace {
 
-// 1/64 of full scale. The test tones are smooth (their own largest steps are under 200) and
-// peak at more than six times this, so a cut anywhere but within a few degrees of a zero
-// crossing steps further than this.
+// 1/64 of full scale. The test tones are smooth (their own largest steps are under 300) and
+// peak at more than six times this, so a cut anywhere but close to a zero crossing steps
+// further than this.
 constexpr int32_t largest_step_allowed = 512;
 
 constexpr uint8_t note_c4 = 49, note_g4 = 56;  // a fifth apart: 131 and 196 Hz
@@ -50,6 +50,20 @@ std::vector<int16_t> heard(const std::string& file) {
 
 void wait_ms(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Until the device's stream holds sound: the chip is made and the tune loaded beside the
+// program, which takes half a second or more on a busy machine.
+bool sound_begins_within(const std::string& file, int32_t seconds) {
+    for (int32_t waited = 0; waited < seconds * 1000; waited += 20) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            if (bytes[i] != 0 || bytes[i + 1] != 0) return true;
+        }
+        wait_ms(20);
+    }
+    return false;
+}
+
 struct step_found {
     int32_t size = 0;
     size_t frame = 0;
@@ -65,28 +79,30 @@ step_found largest_step(const std::vector<int16_t>& samples, int32_t channels) {
 }
 
 // What a tenth of a second of channel 0 holds: '0' silence, 'A' or 'B' one of the two tones
-// sounding, '?' anything else (a fade, a crossing); runs of the same are told once, '?' not at all.
+// sounding throughout it, '?' anything else (a fade, a change, a start); runs of the same are
+// told once, '?' not at all.
 std::string what_plays(const std::vector<int16_t>& samples, int32_t channels) {
-    const size_t window = 4410;
+    const size_t window = 4410, quarter = window / 4;
     std::string story;
     for (size_t first = 0; (first + window) * static_cast<size_t>(channels) <= samples.size(); first += window) {
-        double sum = 0.0;
+        double quarter_sum[4] = {};
         int32_t rises = 0;
         bool below = false;
         for (size_t f = first; f < first + window; ++f) {
             const int16_t s = samples[f * static_cast<size_t>(channels)];
-            sum += static_cast<double>(s) * s;
+            quarter_sum[std::min<size_t>((f - first) / quarter, 3)] += static_cast<double>(s) * s;
             if (s < -500) below = true;
             if (below && s > 500) {
                 ++rises;
                 below = false;
             }
         }
-        const double rms = std::sqrt(sum / window);
+        bool sounding = true;
+        for (double sum : quarter_sum) sounding = sounding && std::sqrt(sum / quarter) > 2000;
         char what = '?';
-        if (sum == 0.0) what = '0';
-        if (rms > 2000 && std::abs(rises - 13) <= 1) what = 'A';
-        if (rms > 2000 && std::abs(rises - 20) <= 1) what = 'B';
+        if (quarter_sum[0] + quarter_sum[1] + quarter_sum[2] + quarter_sum[3] == 0.0) what = '0';
+        if (sounding && std::abs(rises - 13) <= 1) what = 'A';
+        if (sounding && std::abs(rises - 20) <= 1) what = 'B';
         if (what != '?' && (story.empty() || story.back() != what)) story.push_back(what);
     }
     return story;
@@ -131,10 +147,13 @@ TEST(Fades, ATuneChangeAndTheSoundOffAndOnLeaveNoStepInTheXmStream) {
 
 TEST(Fades, TheIntroTuneRisesAtItsStartAndFallsSilentBeforeTheHandOver) {
     const std::string file = listen_on_disk("sid-fades-");
-    const std::vector<uint8_t> sid = small_psid(sid_triangle);
+    // Three voices in step, to be loud, rising over 16 ms as a tune's notes do, not at once.
+    const std::vector<uint8_t> sid = small_psid(sid_triangle, 3, 2);
+    sid_prepare();
     sid_start(sid.data(), static_cast<int32_t>(sid.size()), 0);
     sid_resume();
-    wait_ms(500);
+    ASSERT_TRUE(sound_begins_within(file, 20));
+    wait_ms(300);
     sid_stop();  // the hand-over: the device is closed, its whole stream written
     const std::vector<int16_t> stream = heard(file);
     ASSERT_GT(stream.size(), 44100u / 4);

@@ -83,17 +83,26 @@ inline std::vector<uint8_t> small_xm(xm_wave wave = xm_wave::square, int32_t spe
 
 constexpr uint8_t sid_sawtooth = 0x21, sid_triangle = 0x11;  // voice 1's control register, gate on
 
-// A PSID whose init plays a wave on voice 1, its pitch chosen by the sub-tune number in A:
+// A PSID whose init plays a wave on the first `voices` voices together, rising at the SID's
+// attack rate `attack` (0: 2 ms, 2: 16 ms), its pitch chosen by the sub-tune number in A:
 // frequency register high byte 16 + 4 * A. The play routine does nothing.
-inline std::vector<uint8_t> small_psid(uint8_t wave = sid_sawtooth) {
-    const std::vector<uint8_t> code = {0x0A, 0x0A, 0x18, 0x69, 0x10, 0x8D, 0x01, 0xD4,  // asl asl clc adc #16 sta $d401
-                                       0xA9, 0x00, 0x8D, 0x00, 0xD4,                    // lda #0 sta $d400
-                                       0xA9, 0x0F, 0x8D, 0x18, 0xD4,                    // volume 15
-                                       0xA9, 0x00, 0x8D, 0x05, 0xD4,                    // attack 0, decay 0
-                                       0xA9, 0xF0, 0x8D, 0x06, 0xD4,                    // sustain 15
-                                       0xA9, wave, 0x8D, 0x04, 0xD4,                    // the wave, gate
-                                       0x60,                                            // rts
-                                       0x60};                                           // play: rts
+inline std::vector<uint8_t> small_psid(uint8_t wave = sid_sawtooth, int32_t voices = 1, uint8_t attack = 0) {
+    std::vector<uint8_t> code = {0x0A, 0x0A, 0x18, 0x69, 0x10};  // asl asl clc adc #16
+    // Each voice's registers lie 7 apart from $D400: sta sets one register of every voice.
+    const auto store_in_each_voice = [&](uint8_t reg) {
+        for (int32_t v = 0; v < voices; ++v) code.insert(code.end(), {0x8D, static_cast<uint8_t>(reg + 7 * v), 0xD4});
+    };
+    store_in_each_voice(0x01);                                           // the pitch's high byte
+    code.insert(code.end(), {0xA9, 0x00});                               // lda #0
+    store_in_each_voice(0x00);                                           // its low byte
+    code.insert(code.end(), {0xA9, static_cast<uint8_t>(attack << 4)});  // the attack, decay 0
+    store_in_each_voice(0x05);
+    code.insert(code.end(), {0xA9, 0x0F, 0x8D, 0x18, 0xD4});  // volume 15
+    code.insert(code.end(), {0xA9, 0xF0});                    // sustain 15
+    store_in_each_voice(0x06);
+    code.insert(code.end(), {0xA9, wave});  // the wave, gate on
+    store_in_each_voice(0x04);
+    code.insert(code.end(), {0x60, 0x60});  // rts; play: rts
     std::vector<uint8_t> sid;
     auto be16 = [&](uint32_t v) {
         sid.push_back(static_cast<uint8_t>(v >> 8));
