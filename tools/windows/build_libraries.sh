@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Builds the libraries the Windows program links, with Debian's mingw-w64 (posix threads), from
+# Debian's own source packages: SDL2 (Win32 video, Direct3D and OpenGL renderers, WASAPI,
+# DirectSound, WinMM and the disk and dummy audio drivers), libxmp, and libsidplay2 with reSID
+# and its builder, all static. Everything lands in one cache folder that later runs reuse:
+#   $CACHE/prefix/{include,lib,lib/pkgconfig}   what the Windows build links
+# Needs mingw-w64, pkg-config, patch and make (tools/debian-windows-packages.txt); a second run
+# only checks stamps.
+#
+#   VELLORIX_WINDOWS_CACHE  cache folder (default: ~/.cache/vellorix-windows); inside the tree
+#                           only in an ignored build* folder, as the derived apt entries are
+#                           kept there too
+#   JOBS                    parallel compiles (default: all cores)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+CACHE=${VELLORIX_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellorix-windows}
+LABEL=windows-libs
+JOBS=${JOBS:-$(nproc)}
+# The patches every target needs (the libraries' own faults), then the Windows ones.
+PATCH_DIRS="$here/../sources/patches $here/patches"
+source "$here/../sources/debian_sources.bash"
+
+# Optimisation of the libraries; the magazine's own flags are its own business.
+LIB_CFLAGS=${LIB_CFLAGS:--O2}
+host=x86_64-w64-mingw32
+CW_CC=$host-gcc-posix CW_CXX=$host-g++-posix AR=$host-ar
+
+stage "tools"
+command -v "$CW_CXX" >/dev/null || fail "$CW_CXX not found: install tools/debian-windows-packages.txt first"
+TOOLCHAIN_ID="$($CW_CXX -dumpfullversion) $LIB_CFLAGS"
+
+stage "sources"
+fetch_all_sources
+
+# SDL2: compiled straight from its source list with the configuration header SDL ships for
+# Windows (include/SDL_config_windows.h, what its own Visual Studio projects use), so there is
+# no configure step, which spends most of a minute on serial checks. Our patch trims that
+# header to the subsystems the magazine uses; the list below follows it.
+build_sdl2() {
+    local src; src=$(unpack $SDL2_TAR SDL2-2.26.5 'libsdl2-*.patch')
+    local list=$CACHE/obj/sdl2.list
+    mkdir -p "$CACHE/obj"
+    (cd "$src" && ls src/*.c src/atomic/*.c src/audio/*.c src/cpuinfo/*.c src/dynapi/*.c \
+        src/events/*.c src/file/*.c src/joystick/*.c src/haptic/*.c src/hidapi/*.c src/libm/*.c \
+        src/locale/*.c src/misc/*.c src/power/*.c src/render/*.c src/render/*/*.c src/sensor/*.c \
+        src/stdlib/*.c src/thread/*.c src/timer/*.c src/video/*.c src/video/yuv2rgb/*.c \
+        src/audio/directsound/*.c src/audio/wasapi/SDL_wasapi.c src/audio/wasapi/SDL_wasapi_win32.c \
+        src/audio/winmm/*.c src/audio/disk/*.c src/audio/dummy/*.c src/core/windows/*.c \
+        src/filesystem/windows/*.c src/loadso/windows/*.c src/locale/windows/*.c \
+        src/misc/windows/*.c src/power/windows/*.c src/thread/windows/*.c \
+        src/thread/generic/SDL_syscond.c src/timer/windows/*.c src/video/windows/*.c \
+        src/video/dummy/*.c src/joystick/dummy/*.c src/haptic/dummy/*.c src/sensor/dummy/*.c) > "$list"
+    compile_all "$src" "$CACHE/obj/sdl2" "$list" $LIB_CFLAGS -Iinclude -DNDEBUG -DHAVE_LIBC=1 -w
+    archive libSDL2.a "$CACHE/obj/sdl2"
+    rm -rf "$PREFIX/include/SDL2"; mkdir -p "$PREFIX/include/SDL2"
+    cp "$src"/include/*.h "$PREFIX/include/SDL2/"
+    # The system libraries SDL's own static build lists for Windows (sdl2.pc's Libs.private).
+    # SDL_MAIN_HANDLED: the program has its own main and starts SDL itself, so no SDL2main.
+    write_pc sdl2 2.26.5 "-lSDL2 -lm -lkernel32 -luser32 -lgdi32 -lwinmm -limm32 -lole32 -loleaut32 -lversion -luuid -ladvapi32 -lsetupapi -lshell32" \
+        "-I\${includedir}/SDL2 -DSDL_MAIN_HANDLED"
+}
+
+# libxmp: its plain Makefile lists the objects (with the Win32 ones, as for its own Windows
+# builds); the defines are what mingw-w64 has. BUILDING_STATIC keeps xmp.h from declaring the
+# functions as imported from a DLL, for the library and for the program alike.
+build_xmp() {
+    local src; src=$(unpack $XMP_TAR libxmp-4.5.0 'libxmp-*.patch')
+    local list=$CACHE/obj/xmp.list
+    mkdir -p "$CACHE/obj"
+    printf 'PLATFORM_DIR=win32\ninclude src/Makefile\ninclude src/loaders/Makefile\ninclude src/loaders/prowizard/Makefile\ninclude src/depackers/Makefile\ninclude src/win32/Makefile\nprint-objs:\n\t@echo $(OBJS) $(PROWIZARD_OBJS) $(DEPACKER_OBJS)\n' \
+        | make -s -C "$src" -f - print-objs | tr ' ' '\n' | sed -n 's/\.o$/.c/p' > "$list"
+    [ "$(wc -l < "$list")" -gt 100 ] || fail "libxmp object list looks wrong"
+    compile_all "$src" "$CACHE/obj/xmp" "$list" $LIB_CFLAGS -Iinclude -Isrc -w -DBUILDING_STATIC -DNDEBUG \
+        -DSTDC_HEADERS=1 -DHAVE_SYS_TYPES_H=1 -DHAVE_SYS_STAT_H=1 -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 \
+        -DHAVE_MEMORY_H=1 -DHAVE_STRINGS_H=1 -DHAVE_INTTYPES_H=1 -DHAVE_STDINT_H=1 -DHAVE_UNISTD_H=1 \
+        -DHAVE_LIBM=1 -DHAVE_DIRENT_H=1 -DHAVE_ROUND=1 -DHAVE_POWF=1
+    archive libxmp.a "$CACHE/obj/xmp"
+    mkdir -p "$PREFIX/include"
+    cp "$src/include/xmp.h" "$PREFIX/include/"
+    write_pc libxmp 4.5.0 "-lxmp" "-DBUILDING_STATIC"
+}
+
+# libsidplay2 2.1.1 with reSID 0.16 and the reSID builder, compiled directly with the library's
+# own Windows configuration headers (win/VC), as its 2004 autoconf scripts predate mingw-w64.
+# Those were written for Visual C++ 5; what configure finds for GCC is added on the command line:
+# std::ios::openmode, and exceptions (so allocations are checked with new (std::nothrow)).
+sid_flags="-DHAVE_MSWINDOWS -DHAVE_IOS_OPENMODE -DHAVE_EXCEPTIONS"
+build_sidplay() {
+    local src; src=$(unpack $SID_TAR sidplay-libs-2.1.1 'sidplay-libs-*.patch')
+    local list=$CACHE/obj/sidplay.list
+    mkdir -p "$CACHE/obj"
+    (cd "$src/libsidplay/src" && ls *.cpp *.c mos6510/mos6510.cpp mos6526/*.cpp mos656x/*.cpp \
+        sid6526/*.cpp xsid/*.cpp sidtune/*.cpp) > "$list"
+    compile_all "$src/libsidplay/src" "$CACHE/obj/sidplay" "$list" $LIB_CFLAGS -w $sid_flags \
+        -I../include -I../include/sidplay -I.
+    archive libsidplay2.a "$CACHE/obj/sidplay"
+
+    # The builder and the chip emulation go into one library, as in Debian's libresid-builder.
+    # reSID's version.cc takes VERSION from the command line; the builder's from its config.h.
+    (cd "$src" && ls resid/*.cc builders/resid-builder/src/*.cpp) > "$list"
+    compile_all "$src" "$CACHE/obj/resid" "$list" $LIB_CFLAGS -w $sid_flags -DVERSION='"0.16"' \
+        -Ibuilders/resid-builder/include -Ibuilders/resid-builder/include/sidplay/builders \
+        -Ilibsidplay/include -Ilibsidplay/include/sidplay -I.
+    archive libresid-builder.a "$CACHE/obj/resid"
+
+    rm -rf "$PREFIX/include/sidplay"; mkdir -p "$PREFIX/include/sidplay/builders"
+    local h
+    for h in sidendian.h sidplay2.h sidtypes.h sid2types.h SidTune.h Buffer.h SmartPtr.h c64env.h \
+             component.h event.h sidbuilder.h sidusage.h; do
+        cp "$src/libsidplay/include/sidplay/$h" "$PREFIX/include/sidplay/"
+    done
+    # The in-tree sidconfig.h and sidint.h only redirect to the platform's.
+    cp "$src/libsidplay/win/VC/sidconfig.h" "$src/libsidplay/win/VC/sidint.h" "$PREFIX/include/sidplay/"
+    cp "$src/builders/resid-builder/include/sidplay/builders/resid.h" "$PREFIX/include/sidplay/builders/"
+    write_pc libsidplay2 2.1.1 "-lsidplay2" ""
+    write_pc libresid-builder 1.0.1 "-lresid-builder -lsidplay2" ""
+}
+
+stage "SDL2"
+build_lib sdl2 $SDL2_SHA build_sdl2 'libsdl2-*.patch'
+stage "libxmp"
+build_lib libxmp $XMP_SHA build_xmp 'libxmp-*.patch'
+stage "libsidplay2 + reSID"
+build_lib sidplay $SID_SHA build_sidplay 'sidplay-libs-*.patch'
+stage "done"
+printf '[%s] %-24s %6s s\n' "$LABEL" "total" "$(seconds_since "$script_start")"
+echo "[$LABEL] prefix: $PREFIX (PKG_CONFIG_LIBDIR=$PREFIX/lib/pkgconfig)"
