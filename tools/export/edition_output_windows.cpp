@@ -116,7 +116,8 @@ static void remove_stale_temporaries(const std::string& target) {
         std::string digits = name.substr(prefix.size());
         const bool moved_aside = digits.size() > 4 && digits.compare(digits.size() - 4, 4, "-old") == 0;
         if (moved_aside) digits.resize(digits.size() - 4);
-        if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         const unsigned long long number = std::strtoull(digits.c_str(), nullptr, 10);
         if (number > MAXDWORD) continue;
         const DWORD pid = static_cast<DWORD>(number);
@@ -167,8 +168,8 @@ static std::string regular_or_absent(const std::string& path) {
 // Writes the whole text into a new file; false with the error in *error when any of it fails.
 static bool write_new_file(const std::string& path, const std::string& contents, DWORD* error) {
     // Shared for deletion, so an interrupt can remove it while it is still open.
-    const HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         *error = GetLastError();
         return false;
