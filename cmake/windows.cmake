@@ -26,9 +26,24 @@ vellorix_warnings(vellorix_platform)
 # reader unpacks two programs and runs one.
 set(windows_link_options -static -s)
 
+# What Explorer and the task bar show of the program (the desktop's icon, cut from the logo by
+# the native build and put in an .ico by tools/build_windows.sh; the issue's name and version)
+# and its manifest, kept apart from the C++ and its warning flags.
+set(VELLORIX_WINDOWS_ICON "" CACHE FILEPATH "The program's icon, an .ico (tools/build_windows.sh makes it)")
+if(NOT EXISTS "${VELLORIX_WINDOWS_ICON}")
+  message(FATAL_ERROR "VELLORIX_WINDOWS_ICON must name the program's .ico (tools/build_windows.sh sets it)")
+endif()
+enable_language(RC)
+set(windows_icon ${VELLORIX_WINDOWS_ICON})
+set(windows_manifest ${CMAKE_BINARY_DIR}/vellorix.manifest)
+configure_file(platform/windows/vellorix.manifest ${windows_manifest} @ONLY)
+configure_file(platform/windows/vellorix.rc.in ${CMAKE_BINARY_DIR}/vellorix.rc @ONLY)
+add_library(vellorix_resources OBJECT ${CMAKE_BINARY_DIR}/vellorix.rc)
+set_property(SOURCE ${CMAKE_BINARY_DIR}/vellorix.rc APPEND PROPERTY OBJECT_DEPENDS ${windows_icon} ${windows_manifest})
+
 # A windowed program (WIN32: no console of its own); console.cpp sits in the executable itself,
 # as nothing calls it: it runs before main.
-add_executable(vellorix WIN32 program/main.cpp platform/windows/console.cpp)
+add_executable(vellorix WIN32 program/main.cpp platform/windows/console.cpp $<TARGET_OBJECTS:vellorix_resources>)
 target_link_libraries(vellorix PRIVATE vellorix_program vellorix_core vellorix_platform)
 target_link_options(vellorix PRIVATE ${windows_link_options})
 vellorix_warnings(vellorix)

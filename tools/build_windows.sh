@@ -34,7 +34,7 @@ if [ -f "$host/CMakeCache.txt" ]; then
 else
   cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_TESTS=OFF -DVELLORIX_BENCH=OFF >/dev/null
 fi
-cmake --build "$host" -j"$jobs" --target vellorix_asset_tools vellorix-export vellorix >/dev/null
+cmake --build "$host" -j"$jobs" --target vellorix_asset_tools vellorix-export vellorix vellorix_icon >/dev/null
 echo "[windows] native tools ready after $(elapsed)"
 
 # A tree made against another library cache keeps that one's paths, so it is made afresh.
@@ -44,8 +44,17 @@ if [ "$(cat "$tree/library_prefix.txt" 2>/dev/null)" != "$prefix" ]; then
   mkdir -p "$tree"
   echo "$prefix" >"$tree/library_prefix.txt"
 fi
+# The program's icon: the desktop's 64 x 64 PNG in an .ico of one image (Windows reads PNG
+# images in icons): a header, one directory entry, the PNG.
+little_endian_32() { printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
+png=$host/editions/vellorix.png
+{ printf '\0\0\1\0\1\0\100\100\0\0\1\0\40\0'; little_endian_32 "$(stat -c %s "$png")"; little_endian_32 22; cat "$png"; } >"$tree/icon.new"
+# Rewritten only when it changes, so an unchanged icon links nothing again.
+if cmp -s "$tree/icon.new" "$tree/vellorix.ico"; then rm "$tree/icon.new"; else mv "$tree/icon.new" "$tree/vellorix.ico"; fi
+
 cmake -S . -B "$tree" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DVELLORIX_WINDOWS_PREFIX="$prefix" -DVELLORIX_ASSET_TOOLS="$root/$host/vellorix_asset_tools.cmake" -DVELLORIX_WINDOWS_DIR="$root/$out" >/dev/null
+  -DVELLORIX_WINDOWS_PREFIX="$prefix" -DVELLORIX_WINDOWS_ICON="$root/$tree/vellorix.ico" \
+  -DVELLORIX_ASSET_TOOLS="$root/$host/vellorix_asset_tools.cmake" -DVELLORIX_WINDOWS_DIR="$root/$out" >/dev/null
 cmake --build "$tree" -j"$jobs"
 echo "[windows] programs built after $(elapsed)"
 
