@@ -26,9 +26,22 @@ unset DISPLAY
 mkdir -p "$work"
 rm -rf "$work/desktop" "$work/windows" "$work/out"
 mkdir -p "$work/out"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# Wine keeps the registry's user part in user.reg, written out when its server ends: what the
+# programs could keep as settings would show there (besides wine's own dates), or as a file in
+# the prefix's drive or beside the programs. Each check starts from the user part of a fresh
+# prefix, so what an earlier run wrote cannot hide.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w
+if [ ! -f "$work/fresh-user.reg" ]; then
+  rm -rf "$WINEPREFIX"
   "$WINE64" wineboot -i >/dev/null 2>&1
+  /usr/lib/wine/wineserver -w
+  cp "$WINEPREFIX/user.reg" "$work/fresh-user.reg"
 fi
+cp "$work/fresh-user.reg" "$WINEPREFIX/user.reg"
+user_settings() { sed -E '/^#time=/d; s/^(\[.*\]) [0-9]+$/\1/' "$1"; }
+user_settings "$work/fresh-user.reg" >"$work/out/user-before.reg"
+touch "$work/out/before-the-runs"
 # One server for the whole check, and wine's own services started once, away from every output
 # that the check reads: they live as long as the server, and would hold a pipe open.
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
@@ -105,6 +118,10 @@ python3 tests/windows/compare_frames.py "$work/desktop" "$work/windows" . | sed 
 expect "the frames as on the desktop" "${PIPESTATUS[0]}"
 bash tests/windows/windows_sound.sh "$programs" "$work/sound"; status=$?
 expect "the intro tune and the reader's sound through the disk audio driver" $status
+/usr/lib/wine/wineserver -w
+written=$(find "$WINEPREFIX/drive_c" "$programs" -newer "$work/out/before-the-runs" | head -n 5)
+user_settings "$WINEPREFIX/user.reg" | diff "$work/out/user-before.reg" - >/dev/null && [ -z "$written" ]
+expect "no settings or files written" $? "$written"
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" = 0 ]
