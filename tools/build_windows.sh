@@ -58,7 +58,7 @@ cmake -S . -B "$tree" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMA
 cmake --build "$tree" -j"$jobs"
 echo "[windows] programs built after $(elapsed)"
 
-# What a reader downloads: one folder with the two programs, the README and the licence in
+# What a reader downloads: one folder with the two programs, the README and the licences in
 # Windows line ends, and both editions as the exporter writes them. The README's keys and
 # options are the program's own --help. Every entry is dated the issue's release day, so the
 # same sources make the same zip.
@@ -74,10 +74,18 @@ cp "$out/vellorix.exe" "$out/vellorix-export.exe" "$stage/"
 "$host/tools/export/vellorix-export" --html "$stage/vellorix-$number.html"
 "$host/tools/export/vellorix-export" --text "$stage/text"
 help=$("$host/vellorix" --help | sed 's/^/  /; s/ *$//')
-awk -v title="$title" -v number="$number" -v help="$help" \
-  '{ gsub(/\{title\}/, title); gsub(/\{number\}/, number); if ($0 == "{help}") print help; else print }' \
-  platform/windows/README.txt | sed 's/$/\r/' >"$stage/README.txt"
+awk -v title="$title" -v number="$number" -v help="$help" -v sdl2="$(pkg-config --modversion sdl2)" \
+  -v xmp="$(pkg-config --modversion libxmp)" -v sidplay="$(pkg-config --modversion libsidplay2)" \
+  '{ gsub(/\{title\}/, title); gsub(/\{number\}/, number); gsub(/\{sdl2_version\}/, sdl2)
+     gsub(/\{xmp_version\}/, xmp); gsub(/\{sidplay_version\}/, sidplay)
+     if ($0 == "{help}") print help; else print }' \
+  platform/windows/zip_readme.txt | sed 's/$/\r/' >"$stage/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+# The licences of the libraries built in that are not the programs' own.
+mkdir -p "$stage/licences"
+for licence in "$prefix"/share/licences/*.txt; do
+  sed 's/\r*$/\r/' "$licence" >"$stage/licences/$(basename "$licence")"
+done
 find "$tree/zip" -exec touch -h -d "$released 00:00:00 UTC" {} +
 (cd "$tree/zip" && find "$folder" | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$root/$zip" -@)
 echo "[windows] $(stat -c %s "$out/vellorix.exe") bytes vellorix.exe, $(stat -c %s "$out/vellorix-export.exe") bytes vellorix-export.exe"

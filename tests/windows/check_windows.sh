@@ -24,7 +24,7 @@ export WINEPREFIX=$PWD/$work/wine WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 mkdir -p "$work"
-rm -rf "$work/desktop" "$work/windows" "$work/out"
+rm -rf "$work/desktop" "$work/windows" "$work/sound" "$work/out"
 mkdir -p "$work/out"
 # Wine keeps the registry's user part in user.reg, written out when its server ends: what the
 # programs could keep as settings would show there (besides wine's own dates), or as a file in
@@ -70,7 +70,8 @@ zip=$programs/vellorix-$issue-windows.zip
 [ -f "$zip" ]; expect "the zip is there" $? "$(stat -c %s "$zip" 2>/dev/null) bytes"
 listing=$(unzip -Z1 "$zip" 2>/dev/null || true)
 dlls=$(grep -ci '\.dll$' <<<"$listing" || true)
-for part in vellorix.exe vellorix-export.exe README.txt LICENSE.txt "vellorix-$issue.html" text/01-; do
+for part in vellorix.exe vellorix-export.exe README.txt LICENSE.txt licences/SDL2.txt licences/libxmp.txt \
+  "vellorix-$issue.html" text/01-; do
   grep -q "/$part" <<<"$listing"; expect "the zip holds $part" $?
 done
 [ "$dlls" = 0 ]; expect "no DLL in the zip" $?
@@ -102,6 +103,8 @@ mkdir -p "$work/out/own"; echo mine >"$work/out/own/notes.doc"
 refusal=$(run "$programs/vellorix-export.exe" --text "$(windows_path "$work/out/own")" 2>&1); status=$?
 [ $status = 1 ] && grep -q 'holds notes.doc' <<<"$refusal" && [ "$(ls "$work/out/own")" = notes.doc ]
 expect "--text refuses a folder of other files, untouched" $? "status $status"
+refusal=$(run "$programs/vellorix-export.exe" --html NUL 2>&1); status=$?
+[ $status = 1 ] && grep -q 'NUL: not a regular file' <<<"$refusal"; expect "--html refuses a device" $? "status $status"
 leftovers=$(find "$work/out" -name '*.partial-*' | wc -l)
 [ "$leftovers" = 0 ]; expect "the exporter leaves no temporaries" $?
 
@@ -110,6 +113,8 @@ leftovers=$(find "$work/out" -name '*.partial-*' | wc -l)
 bash tests/web/desktop_frames.sh "$host" "$work/desktop" >/dev/null
 bash tests/windows/windows_frames.sh "$programs" "$work/desktop" "$work/windows"; status=$?
 expect "the Windows program ran through its steps" $status
+[ $status = 0 ] || tail -n 20 "$work/windows/wine.log"
+/usr/lib/wine/wineserver -k
 geometry=$(cat "$work/windows/geometry.txt" 2>/dev/null || true)
 [ "$geometry" = "X=0 Y=0 WIDTH=800 HEIGHT=600 " ]; expect "full screen on the 800 x 600 screen" $? "$geometry"
 quit=$(cat "$work/windows/quit-status.txt" 2>/dev/null || true)
@@ -118,6 +123,8 @@ python3 tests/windows/compare_frames.py "$work/desktop" "$work/windows" . | sed 
 expect "the frames as on the desktop" "${PIPESTATUS[0]}"
 bash tests/windows/windows_sound.sh "$programs" "$work/sound"; status=$?
 expect "the intro tune and the reader's sound through the disk audio driver" $status
+[ $status = 0 ] || tail -n 20 "$work/sound/wine.log"
+/usr/lib/wine/wineserver -k
 /usr/lib/wine/wineserver -w
 written=$(find "$WINEPREFIX/drive_c" "$programs" -newer "$work/out/before-the-runs" | head -n 5)
 user_settings "$WINEPREFIX/user.reg" | diff "$work/out/user-before.reg" - >/dev/null && [ -z "$written" ]

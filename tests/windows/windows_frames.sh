@@ -12,8 +12,8 @@ programs=$(cd "$1" && pwd)
 plan=$2/plan.txt
 out=$3
 source "$here/../e2e/xvfb_helpers.bash" "$programs"
-source "$here/wine_helpers.bash"
 mkdir -p "$out"
+source "$here/wine_helpers.bash" "$(cd "$out" && pwd)/wine.log"
 
 place() { sed -n "s/^$1 //p" "$plan"; }
 read -r section_x section_y <<<"$(place section_button)"

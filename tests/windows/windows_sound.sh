@@ -12,7 +12,7 @@ programs=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
 source "$here/../e2e/xvfb_helpers.bash" "$programs"
-source "$here/wine_helpers.bash"
+source "$here/wine_helpers.bash" "$out/wine.log"
 export SDL_AUDIODRIVER=disk
 SDL_DISKAUDIOFILE=$("$WINE64" winepath -w "$out/played.raw" 2>/dev/null)
 export SDL_DISKAUDIOFILE

@@ -5,6 +5,7 @@
 # DirectSound, WinMM and the disk and dummy audio drivers), libxmp, and libsidplay2 with reSID
 # and its builder, all static. Everything lands in one cache folder that later runs reuse:
 #   $CACHE/prefix/{include,lib,lib/pkgconfig}   what the Windows build links
+#   $CACHE/prefix/share/licences                the licences that are not GPL-2.0-or-later
 # Needs mingw-w64, pkg-config, patch and make (tools/debian-windows-packages.txt); a second run
 # only checks stamps.
 #
@@ -56,6 +57,8 @@ build_sdl2() {
     archive libSDL2.a "$CACHE/obj/sdl2"
     rm -rf "$PREFIX/include/SDL2"; mkdir -p "$PREFIX/include/SDL2"
     cp "$src"/include/*.h "$PREFIX/include/SDL2/"
+    mkdir -p "$PREFIX/share/licences"
+    cp "$src/LICENSE.txt" "$PREFIX/share/licences/SDL2.txt"
     # The system libraries SDL's own static build lists for Windows (sdl2.pc's Libs.private).
     # SDL_MAIN_HANDLED: the program has its own main and starts SDL itself, so no SDL2main.
     write_pc sdl2 2.26.5 "-lSDL2 -lm -lkernel32 -luser32 -lgdi32 -lwinmm -limm32 -lole32 -loleaut32 -lversion -luuid -ladvapi32 -lsetupapi -lshell32" \
@@ -79,6 +82,8 @@ build_xmp() {
     archive libxmp.a "$CACHE/obj/xmp"
     mkdir -p "$PREFIX/include"
     cp "$src/include/xmp.h" "$PREFIX/include/"
+    mkdir -p "$PREFIX/share/licences"
+    cp "$src/docs/COPYING.LIB" "$PREFIX/share/licences/libxmp.txt"
     write_pc libxmp 4.5.0 "-lxmp" "-DBUILDING_STATIC"
 }
 
