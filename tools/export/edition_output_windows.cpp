@@ -43,6 +43,13 @@ static void remove_noted_temporaries() {
     temporaries.clear();
 }
 
+// What a failed write leaves goes at once.
+static void abandon_temporaries() {
+    lock_temporaries(true);
+    remove_noted_temporaries();
+    lock_temporaries(false);
+}
+
 static BOOL WINAPI on_interrupt(DWORD event) {
     lock_temporaries(true);
     remove_noted_temporaries();
@@ -201,9 +208,7 @@ std::string write_file_atomically(const std::string& given, const std::string& c
     note_temporary(temporary);
     DWORD error = 0;
     if (!write_new_file(temporary, contents, &error)) {
-        lock_temporaries(true);
-        remove_noted_temporaries();
-        lock_temporaries(false);
+        abandon_temporaries();
         return system_error(error);
     }
     lock_temporaries(true);
@@ -281,9 +286,7 @@ std::string write_folder_atomically(const std::string& given,
         note_temporary(path);
         DWORD error = 0;
         if (!write_new_file(path, contents, &error)) {
-            lock_temporaries(true);
-            remove_noted_temporaries();
-            lock_temporaries(false);
+            abandon_temporaries();
             return name + ": " + system_error(error);
         }
     }

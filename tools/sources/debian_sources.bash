@@ -113,7 +113,7 @@ patches_of() { # library-pattern, e.g. 'libsdl2-*.patch'
 # the flags or the compiler change; the stamp holds a hash of all of them.
 recipe_key() { # tarball-sha function patch-glob
     local p
-    { echo "$1 $TOOLCHAIN_ID $CW_CC $CW_CXX"; declare -f "$2" compile_all
+    { echo "$1 $TOOLCHAIN_ID $CW_CC $CW_CXX"; declare -f "$2" compile_all archive write_pc build_xmp_for build_sidplay_for
       for p in $(patches_of "$3"); do cat "$p"; done; } | sha256sum | cut -d' ' -f1
 }
 is_built() { [ "$(cat "$PREFIX/stamps/$1" 2>/dev/null)" = "$2" ]; }
@@ -167,6 +167,61 @@ Version: $2
 Libs: -L\${libdir} $3
 Cflags: -I\${includedir} $4
 EOF
+}
+
+# libxmp 4.5.0: its plain Makefile lists the objects, with a platform folder's where the target
+# names one (win32); the target gives the defines its configure would find there. The library
+# is static, so xmp.h declares nothing as imported from a DLL (BUILDING_STATIC); the target says
+# whether the program needs to be told so too.
+build_xmp_for() { # platform-folder defines program-cflags
+    local src; src=$(unpack $XMP_TAR libxmp-4.5.0 'libxmp-*.patch')
+    local list=$CACHE/obj/xmp.list platform=""
+    mkdir -p "$CACHE/obj"
+    [ -n "$1" ] && platform="PLATFORM_DIR=$1\ninclude src/$1/Makefile\n"
+    printf "${platform}include src/Makefile\ninclude src/loaders/Makefile\ninclude src/loaders/prowizard/Makefile\ninclude src/depackers/Makefile\nprint-objs:\n\t@echo \$(OBJS) \$(PROWIZARD_OBJS) \$(DEPACKER_OBJS)\n" \
+        | make -s -C "$src" -f - print-objs | tr ' ' '\n' | sed -n 's/\.o$/.c/p' > "$list"
+    [ "$(wc -l < "$list")" -gt 100 ] || fail "libxmp object list looks wrong"
+    compile_all "$src" "$CACHE/obj/xmp" "$list" $LIB_CFLAGS -Iinclude -Isrc -w -DBUILDING_STATIC -DNDEBUG $2
+    archive libxmp.a "$CACHE/obj/xmp"
+    mkdir -p "$PREFIX/include" "$PREFIX/share/licences"
+    cp "$src/include/xmp.h" "$PREFIX/include/"
+    cp "$src/docs/COPYING.LIB" "$PREFIX/share/licences/libxmp.txt"
+    write_pc libxmp 4.5.0 "-lxmp" "$3"
+}
+
+# libsidplay2 2.1.1 with reSID 0.16 and the reSID builder, compiled directly: their 2004
+# autoconf scripts know neither wasm32 nor mingw-w64. The target gives the platform's defines,
+# where reSID's headers are found from the source root, and the folder of the configuration
+# headers (sidconfig.h, sidint.h) its platform define selects.
+build_sidplay_for() { # defines resid-include config-folder
+    local src; src=$(unpack $SID_TAR sidplay-libs-2.1.1 'sidplay-libs-*.patch')
+    local list=$CACHE/obj/sidplay.list
+    mkdir -p "$CACHE/obj"
+    (cd "$src/libsidplay/src" && ls *.cpp *.c mos6510/mos6510.cpp mos6526/*.cpp mos656x/*.cpp \
+        sid6526/*.cpp xsid/*.cpp sidtune/*.cpp) > "$list"
+    compile_all "$src/libsidplay/src" "$CACHE/obj/sidplay" "$list" $LIB_CFLAGS -w $1 \
+        -I../include -I../include/sidplay -I.
+    archive libsidplay2.a "$CACHE/obj/sidplay"
+
+    # The builder and the chip emulation go into one library, as in Debian's libresid-builder.
+    # reSID's version.cc takes VERSION from the command line; the builder's from its config.h.
+    (cd "$src" && ls resid/*.cc builders/resid-builder/src/*.cpp) > "$list"
+    compile_all "$src" "$CACHE/obj/resid" "$list" $LIB_CFLAGS -w $1 -DVERSION='"0.16"' \
+        -Ibuilders/resid-builder/include -Ibuilders/resid-builder/include/sidplay/builders \
+        -Ilibsidplay/include -Ilibsidplay/include/sidplay "$2"
+    archive libresid-builder.a "$CACHE/obj/resid"
+
+    rm -rf "$PREFIX/include/sidplay"; mkdir -p "$PREFIX/include/sidplay/builders"
+    local h
+    for h in sidendian.h sidplay2.h sidtypes.h sid2types.h SidTune.h Buffer.h SmartPtr.h c64env.h \
+             component.h event.h sidbuilder.h sidusage.h; do
+        cp "$src/libsidplay/include/sidplay/$h" "$PREFIX/include/sidplay/"
+    done
+    # The in-tree sidconfig.h and sidint.h only redirect to the platform's.
+    cp "$src/$3/sidconfig.h" "$src/$3/sidint.h" "$PREFIX/include/sidplay/"
+    cp "$src/builders/resid-builder/include/sidplay/builders/resid.h" "$PREFIX/include/sidplay/builders/"
+    write_pc libsidplay2 2.1.1 "-lsidplay2" ""
+    write_pc libresid-builder 1.0.1 "-lresid-builder -lsidplay2" ""
 }
 
 build_lib() { # name tarball-sha function patch-glob

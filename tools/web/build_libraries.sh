@@ -74,60 +74,19 @@ build_sdl2() {
     write_pc sdl2 2.26.5 "-lSDL2 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@\${libdir}/sdl2-js-functions.txt" "-I\${includedir}/SDL2"
 }
 
-# libxmp: its plain Makefile lists the objects; the defines are what its configure finds for
-# emscripten, minus fork/popen, so the external-depacker path stays off.
+# libxmp: the defines are what its configure finds for emscripten, minus fork/popen, so the
+# external-depacker path stays off.
 build_xmp() {
-    local src; src=$(unpack $XMP_TAR libxmp-4.5.0 'libxmp-*.patch')
-    local list=$CACHE/obj/xmp.list
-    mkdir -p "$CACHE/obj"
-    printf 'include src/Makefile\ninclude src/loaders/Makefile\ninclude src/loaders/prowizard/Makefile\ninclude src/depackers/Makefile\nprint-objs:\n\t@echo $(OBJS) $(PROWIZARD_OBJS) $(DEPACKER_OBJS)\n' \
-        | make -s -C "$src" -f - print-objs | tr ' ' '\n' | sed -n 's/\.o$/.c/p' > "$list"
-    [ "$(wc -l < "$list")" -gt 100 ] || fail "libxmp object list looks wrong"
-    compile_all "$src" "$CACHE/obj/xmp" "$list" $LIB_CFLAGS -Iinclude -Isrc -w \
-        -fvisibility=hidden -DXMP_SYM_VISIBILITY -DBUILDING_STATIC -DNDEBUG \
+    build_xmp_for "" "-fvisibility=hidden -DXMP_SYM_VISIBILITY \
         -DSTDC_HEADERS=1 -DHAVE_SYS_TYPES_H=1 -DHAVE_SYS_STAT_H=1 -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 \
         -DHAVE_MEMORY_H=1 -DHAVE_STRINGS_H=1 -DHAVE_INTTYPES_H=1 -DHAVE_STDINT_H=1 -DHAVE_UNISTD_H=1 \
         -DHAVE_ALLOCA_H=1 -DHAVE_LIBM=1 -DHAVE_DIRENT_H=1 -DHAVE_MKSTEMP=1 -DHAVE_FNMATCH=1 \
-        -DHAVE_UMASK=1 -DHAVE_ROUND=1 -DHAVE_POWF=1
-    archive libxmp.a "$CACHE/obj/xmp"
-    mkdir -p "$PREFIX/include"
-    cp "$src/include/xmp.h" "$PREFIX/include/"
-    write_pc libxmp 4.5.0 "-lxmp" ""
+        -DHAVE_UMASK=1 -DHAVE_ROUND=1 -DHAVE_POWF=1" ""
 }
 
-# libsidplay2 2.1.1 with reSID 0.16 and the reSID builder. Their 2004 autoconf scripts predate
-# wasm32 (config.sub rejects it), so the few sources are compiled directly with the
-# configuration headers our patch adds.
-build_sidplay() {
-    local src; src=$(unpack $SID_TAR sidplay-libs-2.1.1 'sidplay-libs-*.patch')
-    local list=$CACHE/obj/sidplay.list
-    mkdir -p "$CACHE/obj"
-    (cd "$src/libsidplay/src" && ls *.cpp *.c mos6510/mos6510.cpp mos6526/*.cpp mos656x/*.cpp \
-        sid6526/*.cpp xsid/*.cpp sidtune/*.cpp) > "$list"
-    compile_all "$src/libsidplay/src" "$CACHE/obj/sidplay" "$list" $LIB_CFLAGS -w -DHAVE_UNIX \
-        -I../include -I../include/sidplay -I.
-    archive libsidplay2.a "$CACHE/obj/sidplay"
-
-    # The builder and the chip emulation go into one library, as in Debian's libresid-builder.
-    # reSID's version.cc takes VERSION from the command line; the builder's from its config.h.
-    (cd "$src" && ls resid/*.cc builders/resid-builder/src/*.cpp) > "$list"
-    compile_all "$src" "$CACHE/obj/resid" "$list" $LIB_CFLAGS -w -DHAVE_UNIX -DVERSION='"0.16"' \
-        -Ibuilders/resid-builder/include -Ibuilders/resid-builder/include/sidplay/builders \
-        -Ilibsidplay/include -Ilibsidplay/include/sidplay -Iresid
-    archive libresid-builder.a "$CACHE/obj/resid"
-
-    rm -rf "$PREFIX/include/sidplay"; mkdir -p "$PREFIX/include/sidplay/builders"
-    local h
-    for h in sidendian.h sidplay2.h sidtypes.h sid2types.h SidTune.h Buffer.h SmartPtr.h c64env.h \
-             component.h event.h sidbuilder.h sidusage.h; do
-        cp "$src/libsidplay/include/sidplay/$h" "$PREFIX/include/sidplay/"
-    done
-    # The in-tree sidconfig.h and sidint.h only redirect to the configured ones.
-    cp "$src/libsidplay/unix/sidconfig.h" "$src/libsidplay/unix/sidint.h" "$PREFIX/include/sidplay/"
-    cp "$src/builders/resid-builder/include/sidplay/builders/resid.h" "$PREFIX/include/sidplay/builders/"
-    write_pc libsidplay2 2.1.1 "-lsidplay2" ""
-    write_pc libresid-builder 1.0.1 "-lresid-builder -lsidplay2" ""
-}
+# libsidplay2 with reSID and its builder, with the configuration headers our patch adds for
+# wasm32 (libsidplay/unix, which HAVE_UNIX selects).
+build_sidplay() { build_sidplay_for -DHAVE_UNIX -Iresid libsidplay/unix; }
 
 stage "SDL2"
 build_lib sdl2 $SDL2_SHA build_sdl2 'libsdl2-*.patch'

@@ -65,63 +65,21 @@ build_sdl2() {
         "-I\${includedir}/SDL2 -DSDL_MAIN_HANDLED"
 }
 
-# libxmp: its plain Makefile lists the objects (with the Win32 ones, as for its own Windows
-# builds); the defines are what mingw-w64 has. BUILDING_STATIC keeps xmp.h from declaring the
-# functions as imported from a DLL, for the library and for the program alike.
+# libxmp, with its Win32 objects as for its own Windows builds; the defines are what mingw-w64
+# has. The program is told BUILDING_STATIC as well, or xmp.h would declare the functions as
+# imported from a DLL.
 build_xmp() {
-    local src; src=$(unpack $XMP_TAR libxmp-4.5.0 'libxmp-*.patch')
-    local list=$CACHE/obj/xmp.list
-    mkdir -p "$CACHE/obj"
-    printf 'PLATFORM_DIR=win32\ninclude src/Makefile\ninclude src/loaders/Makefile\ninclude src/loaders/prowizard/Makefile\ninclude src/depackers/Makefile\ninclude src/win32/Makefile\nprint-objs:\n\t@echo $(OBJS) $(PROWIZARD_OBJS) $(DEPACKER_OBJS)\n' \
-        | make -s -C "$src" -f - print-objs | tr ' ' '\n' | sed -n 's/\.o$/.c/p' > "$list"
-    [ "$(wc -l < "$list")" -gt 100 ] || fail "libxmp object list looks wrong"
-    compile_all "$src" "$CACHE/obj/xmp" "$list" $LIB_CFLAGS -Iinclude -Isrc -w -DBUILDING_STATIC -DNDEBUG \
-        -DSTDC_HEADERS=1 -DHAVE_SYS_TYPES_H=1 -DHAVE_SYS_STAT_H=1 -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 \
-        -DHAVE_MEMORY_H=1 -DHAVE_STRINGS_H=1 -DHAVE_INTTYPES_H=1 -DHAVE_STDINT_H=1 -DHAVE_UNISTD_H=1 \
-        -DHAVE_LIBM=1 -DHAVE_DIRENT_H=1 -DHAVE_ROUND=1 -DHAVE_POWF=1
-    archive libxmp.a "$CACHE/obj/xmp"
-    mkdir -p "$PREFIX/include"
-    cp "$src/include/xmp.h" "$PREFIX/include/"
-    mkdir -p "$PREFIX/share/licences"
-    cp "$src/docs/COPYING.LIB" "$PREFIX/share/licences/libxmp.txt"
-    write_pc libxmp 4.5.0 "-lxmp" "-DBUILDING_STATIC"
+    build_xmp_for win32 "-DSTDC_HEADERS=1 -DHAVE_SYS_TYPES_H=1 -DHAVE_SYS_STAT_H=1 -DHAVE_STDLIB_H=1 \
+        -DHAVE_STRING_H=1 -DHAVE_MEMORY_H=1 -DHAVE_STRINGS_H=1 -DHAVE_INTTYPES_H=1 -DHAVE_STDINT_H=1 \
+        -DHAVE_UNISTD_H=1 -DHAVE_LIBM=1 -DHAVE_DIRENT_H=1 -DHAVE_ROUND=1 -DHAVE_POWF=1" "-DBUILDING_STATIC"
 }
 
-# libsidplay2 2.1.1 with reSID 0.16 and the reSID builder, compiled directly with the library's
-# own Windows configuration headers (win/VC), as its 2004 autoconf scripts predate mingw-w64.
-# Those were written for Visual C++ 5; what configure finds for GCC is added on the command line:
-# std::ios::openmode, and exceptions (so allocations are checked with new (std::nothrow)).
-sid_flags="-DHAVE_MSWINDOWS -DHAVE_IOS_OPENMODE -DHAVE_EXCEPTIONS"
-build_sidplay() {
-    local src; src=$(unpack $SID_TAR sidplay-libs-2.1.1 'sidplay-libs-*.patch')
-    local list=$CACHE/obj/sidplay.list
-    mkdir -p "$CACHE/obj"
-    (cd "$src/libsidplay/src" && ls *.cpp *.c mos6510/mos6510.cpp mos6526/*.cpp mos656x/*.cpp \
-        sid6526/*.cpp xsid/*.cpp sidtune/*.cpp) > "$list"
-    compile_all "$src/libsidplay/src" "$CACHE/obj/sidplay" "$list" $LIB_CFLAGS -w $sid_flags \
-        -I../include -I../include/sidplay -I.
-    archive libsidplay2.a "$CACHE/obj/sidplay"
-
-    # The builder and the chip emulation go into one library, as in Debian's libresid-builder.
-    # reSID's version.cc takes VERSION from the command line; the builder's from its config.h.
-    (cd "$src" && ls resid/*.cc builders/resid-builder/src/*.cpp) > "$list"
-    compile_all "$src" "$CACHE/obj/resid" "$list" $LIB_CFLAGS -w $sid_flags -DVERSION='"0.16"' \
-        -Ibuilders/resid-builder/include -Ibuilders/resid-builder/include/sidplay/builders \
-        -Ilibsidplay/include -Ilibsidplay/include/sidplay -I.
-    archive libresid-builder.a "$CACHE/obj/resid"
-
-    rm -rf "$PREFIX/include/sidplay"; mkdir -p "$PREFIX/include/sidplay/builders"
-    local h
-    for h in sidendian.h sidplay2.h sidtypes.h sid2types.h SidTune.h Buffer.h SmartPtr.h c64env.h \
-             component.h event.h sidbuilder.h sidusage.h; do
-        cp "$src/libsidplay/include/sidplay/$h" "$PREFIX/include/sidplay/"
-    done
-    # The in-tree sidconfig.h and sidint.h only redirect to the platform's.
-    cp "$src/libsidplay/win/VC/sidconfig.h" "$src/libsidplay/win/VC/sidint.h" "$PREFIX/include/sidplay/"
-    cp "$src/builders/resid-builder/include/sidplay/builders/resid.h" "$PREFIX/include/sidplay/builders/"
-    write_pc libsidplay2 2.1.1 "-lsidplay2" ""
-    write_pc libresid-builder 1.0.1 "-lresid-builder -lsidplay2" ""
-}
+# libsidplay2 with reSID and its builder, with the library's own Windows configuration headers
+# (libsidplay/win/VC, which HAVE_MSWINDOWS selects). Those were written for Visual C++ 5; what
+# configure finds for GCC is added: std::ios::openmode, and exceptions (so allocations are
+# checked with new (std::nothrow)). reSID's headers are found as resid/, as its builder's
+# Windows configuration asks.
+build_sidplay() { build_sidplay_for "-DHAVE_MSWINDOWS -DHAVE_IOS_OPENMODE -DHAVE_EXCEPTIONS" -I. libsidplay/win/VC; }
 
 stage "SDL2"
 build_lib sdl2 $SDL2_SHA build_sdl2 'libsdl2-*.patch'
