@@ -3,7 +3,8 @@
 # the Windows program's): Debian's source packages of SDL2, libxmp and sidplay-libs, pinned,
 # fetched through apt, verified against their .dsc, unpacked and patched; stamps that tell
 # when a library must be built again; a parallel compile and the pkg-config files.
-# Sourced by tools/web/build_libraries.sh and tools/windows/build_libraries.sh, which set first:
+# Sourced by tools/web/build_libraries.sh and tools/windows/build_libraries.sh, which define
+# build_sdl2, build_xmp and build_sidplay and call build_all_libraries; they set first:
 #   CACHE      the target's cache folder: downloads/, apt/, src/, obj/ and prefix/ go there
 #   LABEL      the name its messages start with, e.g. web-libs
 #   JOBS       parallel compiles
@@ -12,6 +13,8 @@
 # and, before they compile, CW_CC and CW_CXX (the compilers with their fixed flags), AR and
 # TOOLCHAIN_ID (what makes the objects differ: the compiler's version and flags).
 PREFIX=$CACHE/prefix
+# Optimisation of the libraries; the magazine's own flags are its own business.
+LIB_CFLAGS=${LIB_CFLAGS:--O2}
 
 # Source packages, pinned: the version apt asks for and the sha256 the tarball must have. The
 # .dsc (whose own hash apt checks against the signed Sources index) must agree as well.
@@ -229,4 +232,18 @@ build_lib() { # name tarball-sha function patch-glob
     if is_built "$1" "$key"; then echo "[$LABEL] $1: up to date"; return; fi
     "$3"
     mark_built "$1" "$key"
+}
+
+# The three libraries, each by the target's build_sdl2, build_xmp and build_sidplay, and each
+# only when its stamp says it must be.
+build_all_libraries() {
+    stage "SDL2"
+    build_lib sdl2 $SDL2_SHA build_sdl2 'libsdl2-*.patch'
+    stage "libxmp"
+    build_lib libxmp $XMP_SHA build_xmp 'libxmp-*.patch'
+    stage "libsidplay2 + reSID"
+    build_lib sidplay $SID_SHA build_sidplay 'sidplay-libs-*.patch'
+    stage "done"
+    printf '[%s] %-24s %6s s\n' "$LABEL" "total" "$(seconds_since "$script_start")"
+    echo "[$LABEL] prefix: $PREFIX (PKG_CONFIG_LIBDIR=$PREFIX/lib/pkgconfig)"
 }

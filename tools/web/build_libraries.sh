@@ -20,8 +20,6 @@ JOBS=${JOBS:-$(nproc)}
 PATCH_DIRS="$here/../sources/patches $here/patches"
 source "$here/../sources/debian_sources.bash"
 
-# Optimisation of the libraries; the magazine's own flags are its own business.
-LIB_CFLAGS=${LIB_CFLAGS:--O2}
 
 # Debian's emscripten runs its JS optimiser under the machine's node, which only finds
 # Debian's acorn modules through NODE_PATH.
@@ -88,12 +86,4 @@ build_xmp() {
 # wasm32 (libsidplay/unix, which HAVE_UNIX selects).
 build_sidplay() { build_sidplay_for -DHAVE_UNIX -Iresid libsidplay/unix; }
 
-stage "SDL2"
-build_lib sdl2 $SDL2_SHA build_sdl2 'libsdl2-*.patch'
-stage "libxmp"
-build_lib libxmp $XMP_SHA build_xmp 'libxmp-*.patch'
-stage "libsidplay2 + reSID"
-build_lib sidplay $SID_SHA build_sidplay 'sidplay-libs-*.patch'
-stage "done"
-printf '[%s] %-24s %6s s\n' "$LABEL" "total" "$(seconds_since "$script_start")"
-echo "[$LABEL] prefix: $PREFIX (PKG_CONFIG_LIBDIR=$PREFIX/lib/pkgconfig)"
+build_all_libraries

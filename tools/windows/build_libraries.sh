@@ -23,8 +23,6 @@ JOBS=${JOBS:-$(nproc)}
 PATCH_DIRS="$here/../sources/patches $here/patches"
 source "$here/../sources/debian_sources.bash"
 
-# Optimisation of the libraries; the magazine's own flags are its own business.
-LIB_CFLAGS=${LIB_CFLAGS:--O2}
 host=x86_64-w64-mingw32
 CW_CC=$host-gcc-posix CW_CXX=$host-g++-posix AR=$host-ar
 
@@ -81,12 +79,4 @@ build_xmp() {
 # Windows configuration asks.
 build_sidplay() { build_sidplay_for "-DHAVE_MSWINDOWS -DHAVE_IOS_OPENMODE -DHAVE_EXCEPTIONS" -I. libsidplay/win/VC; }
 
-stage "SDL2"
-build_lib sdl2 $SDL2_SHA build_sdl2 'libsdl2-*.patch'
-stage "libxmp"
-build_lib libxmp $XMP_SHA build_xmp 'libxmp-*.patch'
-stage "libsidplay2 + reSID"
-build_lib sidplay $SID_SHA build_sidplay 'sidplay-libs-*.patch'
-stage "done"
-printf '[%s] %-24s %6s s\n' "$LABEL" "total" "$(seconds_since "$script_start")"
-echo "[$LABEL] prefix: $PREFIX (PKG_CONFIG_LIBDIR=$PREFIX/lib/pkgconfig)"
+build_all_libraries
