@@ -23,8 +23,9 @@ target_link_libraries(vellorix_platform PUBLIC PkgConfig::SDL2 PkgConfig::XMP Pk
 vellorix_warnings(vellorix_platform)
 
 # Everything linked in, the C and C++ runtimes and the threads library too, and stripped: the
-# reader unpacks two programs and runs one.
-set(windows_link_options -static -s)
+# reader unpacks two programs and runs one. No link time in the header, so the same sources
+# make the same programs.
+set(windows_link_options -static -s -Wl,--no-insert-timestamp)
 
 # What Explorer and the task bar show of the program (the desktop's icon, cut from the logo by
 # the native build and put in an .ico by tools/build_windows.sh; the issue's name and version)
