@@ -42,8 +42,8 @@ cp "$work/fresh-user.reg" "$WINEPREFIX/user.reg"
 user_settings() { sed -E '/^#time=/d; s/^(\[.*\]) [0-9]+$/\1/' "$1"; }
 user_settings "$work/fresh-user.reg" >"$work/out/user-before.reg"
 touch "$work/out/before-the-runs"
-# One server for the whole check, and wine's own services started once, away from every output
-# that the check reads: they live as long as the server, and would hold a pipe open.
+# One server for the runs without a screen, and wine's own services started once, away from
+# every output the check reads: they live as long as the server, and would hold a pipe open.
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 "$WINE64" wineboot </dev/null >/dev/null 2>&1
