@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/window_kit.h"
+
 SDL_AudioDeviceID open_audio_output(int channels, int frames_per_callback, SDL_AudioCallback callback) {
     // Audio starts apart from video, so a missing sound card never stops the magazine.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
@@ -39,4 +41,10 @@ int32_t apply_fade(int16_t* samples, int32_t frames, int32_t channels, int32_t d
         }
     }
     return done;
+}
+
+// Without a parent a window manager may put the box behind the full-screen window.
+void show_no_output_boxes(const char* reason) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", reason, kit_window());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", reason, kit_window());
 }

@@ -18,3 +18,8 @@ constexpr int32_t fade_frames = 265;
 // frames have passed, rising from silence or falling into it; past the fade's end a rising
 // sound is left whole and a falling one is silent. Gives how far the fade has now run.
 int32_t apply_fade(int16_t* samples, int32_t frames, int32_t channels, int32_t done, bool rising);
+
+// What the intro tune's player says on a desktop when no output opens: the two "Error" boxes
+// (each of its two output buffers fails to be prepared, and each says so), in front of the
+// window, with the reason given. Each waits for its answer.
+void show_no_output_boxes(const char* reason);

@@ -13,7 +13,6 @@
 #include "platform/audio_output.h"
 #include "platform/platform.h"
 #include "platform/sid_engine.h"
-#include "platform/window_kit.h"
 
 static SDL_AudioDeviceID sid_device = 0;       // the mono device, open from sid_start to sid_stop
 static std::future<sid_engine> prepared_chip;  // made by sid_prepare; taken by the next tune
@@ -74,11 +73,7 @@ void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
     sid_stop();
     sid_device = open_audio_output(1, sid_callback_frames, sid_callback);
     if (sid_device == 0) {
-        // Each of the two output buffers fails to be prepared, and each says so, in front of
-        // the window: without a parent a window manager may put the box behind it.
-        const char* reason = SDL_GetError();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", reason, kit_window());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", reason, kit_window());
+        show_no_output_boxes(SDL_GetError());
         return;
     }
     tune_loading = std::async(std::launch::async, load_and_hand_over, image, length, sub_tune);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what the tests need, builds everything and runs every test: once plainly, then the web
-# edition and its check, then once more built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# edition and the Windows edition with their checks, then once more built with AddressSanitizer
+# and UndefinedBehaviorSanitizer;
 # then on a rehearsal issue and an edited copy of the assets, on the installed package, and for a
 # minute of random input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install_packages.sh tools/debian-packages.txt tools/debian-test-packages.txt tools/debian-web-packages.txt
+bash tools/install_packages.sh tools/debian-packages.txt tools/debian-test-packages.txt tools/debian-web-packages.txt \
+  tools/debian-windows-packages.txt
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -18,6 +20,11 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # made outside it.
 VELLORIX_WEB_CACHE=${VELLORIX_WEB_CACHE:-$PWD/build-web-cache} bash tools/build_web.sh build
 bash tests/web/check_web.sh build
+
+# The Windows edition, cross-built on this build's asset tools and run under wine64 against this
+# build's frames and editions; its libraries are built into this tree as well.
+VELLORIX_WINDOWS_CACHE=${VELLORIX_WINDOWS_CACHE:-$PWD/build-windows-cache} bash tools/build_windows.sh build
+bash tests/windows/check_windows.sh build
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELLORIX_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The house's walls hold: only platform/ includes SDL2, libxmp, the SID libraries (libsidplayfp
-# on the desktop, libsidplay2 in the browser) or emscripten's headers; no .cpp file
+# on the desktop, libsidplay2 in the browser and on Windows), emscripten's headers or Windows's
+# (and, of Windows's, the exporter's Windows file output besides); no .cpp file
 # declares another unit's global with `extern`; and includes run one way, down the layers:
 #   program/  ->  controls/  ->  reader/, intro/, music/  ->  gfx/  ->  assets
 # with platform.h below them all. The content core (what the editions need) stays off the
@@ -19,6 +20,10 @@ complain() {
 stray=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.a-zA-Z0-9]*\.h|xmp\.h|sidplayfp/|sidplay/|emscripten[./])' \
   --include='*.h' --include='*.cpp' program gfx reader controls intro music tools tests bench 2>/dev/null)
 [ -n "$stray" ] && complain "only platform/ may include SDL2, libxmp, SID library or emscripten headers:" "$stray"
+windows=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|io)\.h>' \
+  --include='*.h' --include='*.cpp' program gfx reader controls intro music tools tests bench 2>/dev/null |
+  grep -v '^tools/export/edition_output_windows\.cpp:')
+[ -n "$windows" ] && complain "only platform/ and the exporter's Windows file output may include Windows headers:" "$windows"
 
 externs=$(grep -rnE '^[[:space:]]*extern[[:space:]]' --include='*.cpp' program gfx reader controls intro music platform 2>/dev/null)
 [ -n "$externs" ] && complain "globals are declared extern only in their unit's header:" "$externs"
