@@ -26,10 +26,11 @@ std::string load_sid_tune(sid_engine& engine, const uint8_t* image, int32_t leng
     config.sidEmulation = engine.builder.get();
     config.frequency = 44100;
     config.playback = SidConfig::MONO;
-    if (repeatable) {
-        config.powerOnDelay = 0;                         // the default is random
+    // The default delay is random, up to 8 ms: the tune's first writes to the chip, among them
+    // the volume register's step, would land after the kit's fade-in has ended and click.
+    config.powerOnDelay = 0;
+    if (repeatable)
         config.samplingMethod = SidConfig::INTERPOLATE;  // half the cost of resampling; tests look at structure
-    }
     if (!engine.player->config(config)) return reason(engine.player->error());
     if (repeatable) std::srand(1);  // the mixer's dither draws from rand()
     if (!engine.player->load(engine.tune.get())) return reason(engine.player->error());
