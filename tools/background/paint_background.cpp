@@ -7,7 +7,7 @@
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
 #include "tools/common/tool_call.h"
-#include "tools/content/issue_file.h"
+#include "tools/issue/issue_file.h"
 
 static const tool_description tool = {
     "paint_background", "LAYOUT LABEL_FONT ISSUE_FILE OUTPUT.bmp",

@@ -8,8 +8,8 @@
 #include "tools/common/files.h"
 #include "tools/content/section_files.h"
 #include "tools/content/section_language.h"
-#include "tools/content/source_check.h"
 #include "tools/content/ticker_source.h"
+#include "tools/issue/source_check.h"
 
 static void compile_section(section_source& section, const desk_month* desk) {
     std::vector<std::string> lines;

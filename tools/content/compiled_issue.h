@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/issue_file.h"
 #include "tools/desk/desk.h"
+#include "tools/issue/issue_file.h"
 
 constexpr int32_t section_total = 13;
 

@@ -7,8 +7,8 @@
 #include "tools/content/figure_text.h"
 #include "tools/content/justify.h"
 #include "tools/content/section_tags.h"
-#include "tools/content/source_check.h"
 #include "tools/desk/group_block.h"
+#include "tools/issue/source_check.h"
 
 namespace {
 
