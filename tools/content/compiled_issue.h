@@ -6,19 +6,9 @@
 #include <vector>
 
 #include "tools/common/diagnostics.h"
+#include "tools/content/section_files.h"
 #include "tools/desk/desk.h"
 #include "tools/issue/issue_file.h"
-
-constexpr int32_t section_total = 13;
-
-// One section as found and compiled: its source file, the slug from the file name
-// ("editorial" for 01-editorial.txt) and lines[0..N] in code page 437, lines[0] empty and
-// lines[N] "<END>".
-struct section_source {
-    std::string file;
-    std::string slug;
-    std::vector<std::string> lines;
-};
 
 struct compiled_issue {
     issue_identity issue;

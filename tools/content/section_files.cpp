@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tools/common/diagnostics.h"
+
 namespace fs = std::filesystem;
 
 // A file name NN-slug.txt: NN two digits, slug of lower-case letters, digits and dashes.

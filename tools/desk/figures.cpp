@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tools/desk/desk.h"
+#include "tools/desk/desk_month.h"
 #include "tools/desk/number_words.h"
 #include "tools/issue/issue_file.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/desk/desk.h"
+#include "tools/desk/desk_month.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/source_check.h"
 
