@@ -11,7 +11,6 @@
 #include "platform/platform.h"
 #include "reader/page.h"
 
-constexpr int32_t help_section = 12;
 constexpr int32_t first_tune_key = vk_f1 + 4;  // F5..F8 for tunes 1..4
 constexpr int32_t window_key = vk_f1 + 10;     // F11
 constexpr int32_t next_match_key = vk_f1 + 2;  // F3
@@ -92,7 +91,7 @@ void handle_shortcuts() {
     if (k.tab)
         go_to_section(k.shift ? (current_section + section_count - 2) % section_count + 1
                               : current_section % section_count + 1);
-    if (k.help) go_to_section(help_section);
+    if (k.help) go_to_section(section_at_button(help_button));
     for (int32_t t = 1; t <= tune_count; ++t) {
         if (k.tune[t] && t != current_tune) choose_tune(t);
     }

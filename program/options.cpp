@@ -23,7 +23,7 @@ static const char help[] =
     "THE VELLORIX, the chart magazine on your screen: an intro, then the reader.\n"
     "\n"
     "  --windowed    open in a window instead of the whole screen\n"
-    "  --section N   open the reader on section N, 1 to 13\n"
+    "  --section N   open the reader on section N, 1 to %d\n"
     "  --mute        play no music; the reader starts with the sound off\n"
     "  --help        show this text\n"
     "  --version     show the program's version and its issue\n"
@@ -46,7 +46,7 @@ static int32_t mistake(const std::string& what) {
     return 2;
 }
 
-// A whole number 1..13 and nothing else.
+// A whole number 1..section_count and nothing else.
 static int32_t section_number(const char* text) {
     if (text == nullptr || std::strlen(text) == 0 || std::strlen(text) > 2) return 0;
     int32_t n = 0;
@@ -62,7 +62,7 @@ int32_t read_options(int argc, const char* const* argv) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
             std::fputs(usage, stdout);
-            std::fputs(help, stdout);
+            std::printf(help, static_cast<int>(section_count));
             return 0;
         }
         if (option == "--version") {
@@ -78,9 +78,10 @@ int32_t read_options(int argc, const char* const* argv) {
             const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
             option_section = section_number(value);
             if (option_section == 0) {
+                const std::string range = "1 to " + std::to_string(section_count);
                 return mistake(value == nullptr
-                                   ? "--section needs a section number, 1 to 13"
-                                   : "--section " + std::string(value) + ": not a section number, 1 to 13");
+                                   ? "--section needs a section number, " + range
+                                   : "--section " + std::string(value) + ": not a section number, " + range);
             }
             ++i;
         } else {

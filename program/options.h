@@ -5,7 +5,7 @@
 #include <cstdint>
 
 extern bool option_windowed;    // --windowed: a resizable window instead of the whole screen
-extern int32_t option_section;  // --section N: the section the reader opens on, 1..13
+extern int32_t option_section;  // --section N: the section the reader opens on, 1..section_count
 extern bool option_mute;        // --mute: no intro tune, and the reader starts with the sound off
 
 // Reads the arguments. -1 when the magazine should run; otherwise the exit status, after

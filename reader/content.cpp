@@ -12,24 +12,24 @@ std::string issue_title;    // set once at start-up, read by the status panel an
 std::string staff_message;  // filled by build_content, read by the ticker and the editions
 std::string section_text[section_count + 1][section_line_count];  // filled by build_content, then read-only
 std::string section_names[section_count + 1];                     // set by assign_section_names
+std::string section_anchors[section_count + 1];                   // likewise
+int32_t section_places[section_count + 1];                        // likewise
 int32_t line_colour[section_count + 1][section_line_count];       // set by apply_colour_tags
 
 void assign_issue_title() { issue_title = issue_title_text; }
 
 void assign_section_names() {
-    section_names[1] = "Editorial.";
-    section_names[2] = "Monthly Chart.";
-    section_names[3] = "Monthly Overview.";
-    section_names[4] = "Group Of The Month.";
-    section_names[5] = "Group Release Stats.";
-    section_names[6] = "Yearly Stats.";
-    section_names[7] = "Yearly Overview.";
-    section_names[8] = "Group Of The Year.";
-    section_names[9] = "Alltime Stats.";
-    section_names[10] = "Alltime Overview.";
-    section_names[11] = "Monthly Interview.";
-    section_names[12] = "Interface Help.";
-    section_names[13] = "Rules.";
+    for (int32_t s = 1; s <= section_count; ++s) {
+        section_names[s] = compiled_menu_names[s];
+        section_anchors[s] = compiled_anchors[s];
+        section_places[s] = compiled_section_buttons[s];
+    }
+}
+
+int32_t section_at_button(int32_t button) {
+    for (int32_t s = 1; s <= section_count; ++s)
+        if (section_places[s] == button && button != 0) return s;
+    return 0;
 }
 
 // Lines 1..N(s) of every section, the last one "<END>"; the compiler has checked that each
@@ -48,15 +48,18 @@ void build_content() {
     apply_colour_tags();
 }
 
-void replace_content(const std::string& title, const std::vector<std::string> (&sections)[section_count + 1],
-                     const std::string& message) {
-    issue_title = title;
+void replace_content(const content_replacement& issue) {
+    issue_title = issue.title;
     for (int32_t s = 1; s <= section_count; ++s) {
         for (std::string& line : section_text[s]) line.clear();
-        const size_t lines = std::min(sections[s].size(), static_cast<size_t>(section_line_count - 1));
-        for (size_t i = 0; i < lines; ++i) section_text[s][i + 1] = sections[s][i];
+        const std::vector<std::string>& lines = issue.sections[static_cast<size_t>(s)];
+        const size_t count = std::min(lines.size(), static_cast<size_t>(section_line_count - 1));
+        for (size_t i = 0; i < count; ++i) section_text[s][i + 1] = lines[i];
+        section_names[s] = issue.names[static_cast<size_t>(s)];
+        section_anchors[s] = issue.anchors[static_cast<size_t>(s)];
+        section_places[s] = issue.places[static_cast<size_t>(s)];
     }
-    staff_message = message;
+    staff_message = issue.message;
     apply_colour_tags();
 }
 

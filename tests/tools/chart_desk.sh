@@ -19,7 +19,7 @@ fail() { echo "FAIL [$1]"; [ -f "$2" ] && cat "$2"; failures=$((failures + 1)); 
 make_assets() {
     rm -rf "$work/in" "$work/out"
     mkdir -p "$work/in/sections" "$work/out"
-    cp -r "$fixture/desk" "$fixture/issue.txt" "$work/in/"
+    cp -r "$fixture/desk" "$fixture/issue.txt" "$fixture/contents.txt" "$work/in/"
     for n in 01 04 06 07 08 09 10 11 12 13; do printf ' section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"; done
     printf '@lines 9\n<H10>\n Pos.  Group\n@table monthly\n@pad\n<H10>\n<END>\n' > "$work/in/sections/02-chart.txt"
     printf '{groups|Words} groups scored in {month}; {leader} lead with {points:Pickle Forge} points.\n<END>\n' \
@@ -48,7 +48,7 @@ else
                     '" Brinesworth works alone.",'; do
         grep -qF -- "$expected" "$data" || fail "compiled content holds $expected" "$data"
     done
-    grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 9, 2, 2, ' "$data" || fail "the chart padded to its @lines" "$data"
+    grep -qF 'const int32_t compiled_line_counts[section_count + 1] = {0, 2, 9, 2, 2, ' "$data" || fail "the chart padded to its @lines" "$data"
 fi
 
 # A broken log: every fault at once, status 1, nothing printed or written.

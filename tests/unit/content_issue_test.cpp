@@ -312,14 +312,14 @@ TEST(ContentIssue, FirstReleasesPreviewsAndFixesKeepTheirOrder) {
     }
 }
 
-TEST(ContentIssue, SlugsNameTheSourceFiles) {
-    std::set<std::string> slugs;
+TEST(ContentIssue, AnchorsAreDistinctNamesTheEditionsCanUse) {
+    std::set<std::string> anchors;
     for (int32_t s = 1; s <= section_count; ++s) {
-        EXPECT_TRUE(std::regex_match(std::string(section_slugs[s]), std::regex("[a-z0-9-]+"))) << s;
-        slugs.insert(section_slugs[s]);
+        EXPECT_TRUE(std::regex_match(std::string(compiled_anchors[s]), std::regex("[a-z0-9-]+"))) << s;
+        anchors.insert(compiled_anchors[s]);
     }
-    EXPECT_EQ(slugs.size(), 13u);
-    EXPECT_STREQ(section_slugs[1], "editorial");
+    EXPECT_EQ(anchors.size(), static_cast<size_t>(section_count));
+    EXPECT_STREQ(compiled_anchors[1], "editorial");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace {
 void fixture(std::initializer_list<const char*> lines) {
     issue_title = "THE VELLORIX 25";
     section_names[1] = "Group Of The Month.";
+    section_anchors[1] = "group-of-the-month";
     staff_message = "{R}red {Q}hidden{W} white";
     int32_t i = 1;
     for (const char* line : lines) section_text[1][i++] = line;
@@ -62,15 +63,15 @@ TEST(TextEdition, ShowsTheLinesAsTheReaderDoes) {
     EXPECT_EQ(lines, expected);
 }
 
-TEST(TextEdition, FileNamesAndAnchorsComeFromTheSectionNames) {
-    const std::pair<const char*, const char*> names[] = {{"Editorial.", "editorial"},
-                                                         {"Group Of The Month.", "group-of-the-month"},
-                                                         {"Alltime Stats.", "alltime-stats"}};
-    for (const auto& [name, slug] : names) {
-        section_names[3] = name;
-        EXPECT_EQ(section_slug(3), slug);
-        EXPECT_EQ(section_file_name(3), std::string("03-") + slug + ".txt");
-    }
+// The catalogue's anchor names a section in both editions, whatever its menu name says.
+TEST(Editions, FileNamesAndAnchorsComeFromTheCatalogue) {
+    prepare_edition_content();
+    section_names[3] = "Month In Brief.";
+    section_anchors[3] = "the-month-briefly";
+    EXPECT_EQ(section_file_name(3), "03-the-month-briefly.txt");
+    const std::string html = html_edition();
+    EXPECT_NE(html.find("<section id=\"the-month-briefly\">\n<h2>Month In Brief.</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"#the-month-briefly\">Month In Brief.</a>"), std::string::npos);
 }
 
 TEST(Editions, EveryByteTheSourcesCanHoldSurvivesTheRoundTrip) {

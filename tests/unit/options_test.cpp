@@ -22,7 +22,7 @@ int32_t read(std::vector<const char*> args) {
 
 struct mistake_case {
     std::vector<const char*> args;
-    const char* message;
+    std::string message;
 };
 
 }  // namespace
@@ -35,19 +35,23 @@ TEST(Options, NoneLeaveTheMagazineAsItAlwaysWas) {
 }
 
 TEST(Options, EachSetsItsOwnAndTheyCombine) {
-    EXPECT_EQ(read({"--mute", "--section", "13", "--windowed"}), -1);
+    const std::string last = std::to_string(section_count);
+    EXPECT_EQ(read({"--mute", "--section", last.c_str(), "--windowed"}), -1);
     EXPECT_TRUE(option_windowed);
-    EXPECT_EQ(option_section, 13);
+    EXPECT_EQ(option_section, section_count);
     EXPECT_TRUE(option_mute);
 }
 
+// The range is the catalogue's: as many sections as it lists.
 TEST(Options, AMistakeNamesItselfAndShowsTheUsageOnStandardError) {
+    const std::string range = "1 to " + std::to_string(section_count);
+    const std::string beyond = std::to_string(section_count + 1);
     const mistake_case cases[] = {
         {{"--fullscreen"}, "vellorix: --fullscreen: not an option\n"},
-        {{"--section"}, "vellorix: --section needs a section number, 1 to 13\n"},
-        {{"--section", "0"}, "vellorix: --section 0: not a section number, 1 to 13\n"},
-        {{"--section", "14"}, "vellorix: --section 14: not a section number, 1 to 13\n"},
-        {{"--section", "5x"}, "vellorix: --section 5x: not a section number, 1 to 13\n"},
+        {{"--section"}, "vellorix: --section needs a section number, " + range + "\n"},
+        {{"--section", "0"}, "vellorix: --section 0: not a section number, " + range + "\n"},
+        {{"--section", beyond.c_str()}, "vellorix: --section " + beyond + ": not a section number, " + range + "\n"},
+        {{"--section", "5x"}, "vellorix: --section 5x: not a section number, " + range + "\n"},
         {{"--mute", "extra"}, "vellorix: extra: not an option\n"},
     };
     for (const mistake_case& c : cases) {

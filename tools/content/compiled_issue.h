@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The content compiler as a library: a whole assets folder compiled in memory, the issue's
-// sections, slugs, ticker message and identity with the faults and notes found on the way.
+// catalogue, sections, ticker message and identity with the faults and notes found on the way.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,14 +12,15 @@
 
 struct compiled_issue {
     issue_identity issue;
-    std::vector<section_source> sections;  // [1..13]; [0] stays empty
+    issue_catalogue catalogue;             // contents.txt: the sections' places and names, the tunes
+    std::vector<section_source> sections;  // [1..N] as the catalogue lists them; [0] stays empty
     std::string ticker;                    // the staff message, printable ASCII
     bool has_desk = false;                 // ASSETS_DIR/desk exists and was scored
     desk_month desk;
     std::vector<diagnostic> faults, notes;  // those of this compile, in the order found
 };
 
-// Compiles ASSETS_DIR/issue.txt, desk/ (when there), sections/ and ticker.txt. The result is usable
+// Compiles ASSETS_DIR/issue.txt, contents.txt, desk/ (when there), sections/ and ticker.txt. The result is usable
 // when `faults` is empty. The faults and notes stay recorded for finish_run as well; a caller
 // that compiles again in-process calls forget_diagnostics between runs.
 compiled_issue compile_issue(const std::string& assets_dir);

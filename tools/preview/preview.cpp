@@ -11,6 +11,7 @@
 
 #include "controls/status_panel.h"
 #include "controls/ticker.h"
+#include "music/tune_table.h"
 #include "platform/platform.h"
 #include "program/lifecycle.h"
 #include "program/options.h"
@@ -24,9 +25,10 @@
 static const tool_description tool = {
     "vellorix-preview", "[ASSETS_DIR]",
     "Shows the reader of the issue in ASSETS_DIR (assets by default) in a window: its issue file,\n"
-    "sections, chart desk and ticker compiled as they are now, and again whenever one of them is\n"
-    "saved, on the same section and line. A fault is printed as file:line: message and shown in\n"
-    "the status panel, the last good version staying on screen. Escape or the cross ends it.\n"};
+    "catalogue, sections, chart desk and ticker compiled as they are now, and again whenever one\n"
+    "of them is saved, on the same section and line. A fault is printed as file:line: message\n"
+    "and shown in the status panel, the last good version staying on screen. Escape or the cross\n"
+    "ends it. The background's labels and the tunes stay those the preview was built with.\n"};
 
 namespace fs = std::filesystem;
 
@@ -38,7 +40,7 @@ using folder_state = std::map<std::string, std::pair<fs::file_time_type, uintmax
 static folder_state sources_of(const std::string& assets) {
     folder_state state;
     std::error_code ignored;
-    for (const char* entry : {"issue.txt", "ticker.txt"}) {
+    for (const char* entry : {"issue.txt", "contents.txt", "ticker.txt"}) {
         const fs::path path = fs::path(assets) / entry;
         state[path.string()] = {fs::last_write_time(path, ignored), fs::file_size(path, ignored)};
     }
@@ -60,12 +62,29 @@ static bool show_sources(const std::string& assets) {
         show_panel_notice(cp437_from_utf8(diagnostic_text(compiled.faults.front())));
         return false;
     }
-    std::vector<std::string> sections[section_count + 1];
+    const issue_catalogue& catalogue = compiled.catalogue;
+    if (catalogue.sections.size() != section_count + 1 || catalogue.tunes.size() != tune_count + 1) {
+        const std::string fault = "the catalogue's counts differ from this build's; rebuild the magazine for them";
+        std::fprintf(stderr, "vellorix-preview: %s\n", fault.c_str());
+        show_panel_notice(fault);
+        return false;
+    }
+    content_replacement issue{compiled.issue.title, compiled.ticker, {{}}, {""}, {""}, {0}};
+    std::vector<std::string> titles{""}, composers{""};
     for (int32_t s = 1; s <= section_count; ++s) {
         const std::vector<std::string>& lines = compiled.sections[static_cast<size_t>(s)].lines;
-        sections[s].assign(lines.begin() + 1, lines.end());  // line 0 is the empty one
+        issue.sections.emplace_back(lines.begin() + 1, lines.end());  // line 0 is the empty one
+        const catalogue_section& listed = catalogue.sections[static_cast<size_t>(s)];
+        issue.names.push_back(listed.menu_name);
+        issue.anchors.push_back(listed.anchor);
+        issue.places.push_back(listed.button);
     }
-    replace_content(compiled.issue.title, sections, compiled.ticker);
+    for (int32_t t = 1; t <= tune_count; ++t) {
+        titles.push_back(catalogue.tunes[static_cast<size_t>(t)].title);
+        composers.push_back(catalogue.tunes[static_cast<size_t>(t)].composer);
+    }
+    replace_content(issue);
+    replace_tune_texts(titles, composers);
     build_ticker_text();
     // The same section and place as before the save.
     const int32_t line = top_line, offset = scroll_offset;
