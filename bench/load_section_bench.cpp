@@ -39,9 +39,26 @@ void load_after_the_other(benchmark::State& state, bool longest) {
     state.counters["lines"] = page_end_line;
 }
 
+// The same section again and again: no pause in the loop, so this is the load alone.
+void load_again(benchmark::State& state, bool longest) {
+    start_up_before_window();
+    const int32_t s = section_of_length(longest);
+    for (auto _ : state) {
+        load_section(s);
+        benchmark::DoNotOptimize(page_end_line);
+        benchmark::ClobberMemory();
+    }
+    state.counters["section"] = s;
+    state.counters["lines"] = page_end_line;
+}
+
 void BM_load_section_shortest(benchmark::State& state) { load_after_the_other(state, false); }
 void BM_load_section_longest(benchmark::State& state) { load_after_the_other(state, true); }
+void BM_load_section_shortest_again(benchmark::State& state) { load_again(state, false); }
+void BM_load_section_longest_again(benchmark::State& state) { load_again(state, true); }
 BENCHMARK(BM_load_section_shortest);
 BENCHMARK(BM_load_section_longest);
+BENCHMARK(BM_load_section_shortest_again);
+BENCHMARK(BM_load_section_longest_again);
 
 }  // namespace

@@ -42,10 +42,10 @@ if ! "$compiler" "$work/in" "$work/out" > "$work/compile.log" 2>&1; then
     fail "compile_content with a desk" "$work/compile.log"
 else
     data="$work/out/content_data.cpp"
-    for expected in '"   2.  Lanternfish ..........................     78         3    new",' \
-                    '"   Pickle Forge in April: 5 releases ......................... 118 points",' \
-                    '" Three groups scored in April; Pickle Forge lead with 118 points.",' \
-                    '" Brinesworth works alone.",'; do
+    for expected in '"   2.  Lanternfish ..........................     78         3    new"' \
+                    '"   Pickle Forge in April: 5 releases ......................... 118 points"' \
+                    '" Three groups scored in April; Pickle Forge lead with 118 points."' \
+                    '" Brinesworth works alone."'; do
         grep -qF -- "$expected" "$data" || fail "compiled content holds $expected" "$data"
     done
     grep -qF 'const int32_t compiled_line_counts[section_count + 1] = {0, 2, 9, 2, 2, ' "$data" || fail "the chart padded to its @lines" "$data"

@@ -125,7 +125,7 @@ printf 'autosave\n' > "$S/#12-part-12.txt#"
 if ! run_compiler; then
     echo "FAIL [clean fixture]: rejected:"; cat "$work/log"; failures=$((failures + 1))
 else
-    grep -qF '" \004\260\261\262\333\334\335\336\337\274\315\304\372\376\377\202\340\354 \"a\?\?b\"\\",' "$work/out/assets/content_data.cpp" \
+    grep -qF '" \004\260\261\262\333\334\335\336\337\274\315\304\372\376\377\202\340\354 \"a\?\?b\"\\"' "$work/out/assets/content_data.cpp" \
         || { echo "FAIL [clean fixture]: graphics not mapped"; grep -n '\\004' "$work/out/assets/content_data.cpp"; failures=$((failures + 1)); }
     for kind in "12-part-12.txt~: note: an editor's backup" "#12-part-12.txt#: note: an editor's autosave" \
                 ".12-part-12.txt.swp: note: an editor's swap file"; do

@@ -25,11 +25,11 @@ void fixture(std::initializer_list<const char*> lines) {
     section_names[1] = "Group Of The Month.";
     section_anchors[1] = "group-of-the-month";
     staff_message = "{R}red {Q}hidden{W} white";
-    int32_t i = 1;
-    for (const char* line : lines) section_text[1][i++] = line;
-    section_text[1][i] = "<END>";
-    section_text[1][i + 1] = "after the end";
-    apply_colour_tags();
+    std::vector<std::vector<std::string>> sections(section_count + 1);
+    sections[1].assign(lines.begin(), lines.end());
+    sections[1].push_back("<END>");
+    sections[1].push_back("after the end");
+    replace_sections(sections);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -131,14 +131,15 @@ static std::string ticker_html(std::string_view message) {
 static std::string section_html(int32_t s) {
     std::string out = "<section id=\"" + section_anchors[s] + "\">\n<h2>" + escaped(section_names[s]) +
                       "</h2>\n<pre class=\"page\">\n";  // a parser drops this first newline
-    for (int32_t line = 1; line < section_line_count && section_text[s][line] != end_tag; ++line) {
-        const std::string& text = section_text[s][line];
+    const std::span<const std::string_view> lines = section_lines(s);
+    const std::span<const int32_t> colours = section_colours(s);
+    for (size_t line = 1; line < lines.size() && lines[line] != end_tag; ++line) {
+        const std::string_view text = lines[line];
         const int32_t tag = heading_number(text);
         if (tag != 0) {
             out += "<span class=\"rule h" + std::to_string(tag) + "\"></span>";
         } else if (!text.empty()) {
-            out += "<span class=\"c" + std::to_string(line_colour[s][line]) + "\">" + escaped(shown_line(text)) +
-                   "</span>";
+            out += "<span class=\"c" + std::to_string(colours[line]) + "\">" + escaped(shown_line(text)) + "</span>";
         }
         out += '\n';
     }
