@@ -112,12 +112,6 @@ static void update_thumb(bool down) {
     }
 }
 
-// Over the thumb the scrolling draws, brightened while the pointer is on it.
-static void draw_thumb_layer() {
-    if (!page_scrolls()) return;
-    blend_box(scroll_thumb.x, scroll_thumb_y(), scroll_thumb.w, scroll_thumb.h, thumb_glow, 200, 100, 100);
-}
-
 // Only hovered buttons act; the transition guard and the cooldown keep a held button calm.
 static void act_on_clicks() {
     for (int32_t s = 1; s <= section_count; ++s) {
@@ -162,7 +156,7 @@ void update_mouse_menu() {
     update_thumb(down);
     if (down && hovered(arrow_down_button)) scroll_step_down();
     if (down && hovered(arrow_up_button)) scroll_step_up();
-    draw_thumb_layer();
+    draw_thumb_box(thumb_glow, 200, 100, 100);  // over the scrolling's thumb, brighter while the pointer is on it
     draw_pointer(pointer_x, pointer_y);
     if (down) act_on_clicks();
     if (click_cooldown > 0) --click_cooldown;

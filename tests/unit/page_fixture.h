@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/shortcuts.h"
 #include "frame_probe.h"
 #include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
