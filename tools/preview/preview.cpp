@@ -11,7 +11,6 @@
 
 #include "controls/status_panel.h"
 #include "controls/ticker.h"
-#include "music/tune_table.h"
 #include "platform/platform.h"
 #include "program/lifecycle.h"
 #include "program/options.h"
@@ -21,6 +20,7 @@
 #include "tools/common/diagnostics.h"
 #include "tools/common/tool_call.h"
 #include "tools/content/compiled_issue.h"
+#include "tools/preview/compiled_content.h"
 
 static const tool_description tool = {
     "vellorix-preview", "[ASSETS_DIR]",
@@ -62,29 +62,12 @@ static bool show_sources(const std::string& assets) {
         show_panel_notice(cp437_from_utf8(diagnostic_text(compiled.faults.front())));
         return false;
     }
-    const issue_catalogue& catalogue = compiled.catalogue;
-    if (catalogue.sections.size() != section_count + 1 || catalogue.tunes.size() != tune_count + 1) {
-        const std::string fault = "the catalogue's counts differ from this build's; rebuild the magazine for them";
-        std::fprintf(stderr, "vellorix-preview: %s\n", fault.c_str());
-        show_panel_notice(fault);
+    std::string refusal;
+    if (!show_compiled_content(compiled, refusal)) {
+        std::fprintf(stderr, "vellorix-preview: %s\n", refusal.c_str());
+        show_panel_notice(refusal);
         return false;
     }
-    content_replacement issue{compiled.issue.title, compiled.ticker, {{}}, {""}, {""}, {0}};
-    std::vector<std::string> titles{""}, composers{""};
-    for (int32_t s = 1; s <= section_count; ++s) {
-        const std::vector<std::string>& lines = compiled.sections[static_cast<size_t>(s)].lines;
-        issue.sections.emplace_back(lines.begin() + 1, lines.end());  // line 0 is the empty one
-        const catalogue_section& listed = catalogue.sections[static_cast<size_t>(s)];
-        issue.names.push_back(listed.menu_name);
-        issue.anchors.push_back(listed.anchor);
-        issue.places.push_back(listed.button);
-    }
-    for (int32_t t = 1; t <= tune_count; ++t) {
-        titles.push_back(catalogue.tunes[static_cast<size_t>(t)].title);
-        composers.push_back(catalogue.tunes[static_cast<size_t>(t)].composer);
-    }
-    replace_content(issue);
-    replace_tune_texts(titles, composers);
     build_ticker_text();
     // The same section and place as before the save.
     const int32_t line = top_line, offset = scroll_offset;
