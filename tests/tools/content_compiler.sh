@@ -22,7 +22,7 @@ make_fixture() {
     : > "$work/in/contents.txt"
     for n in 01 02 03 04 05 06 07 08 09 10 11 12 13; do
         printf ' text of section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"
-        printf 'section %d %s %s-part-%s.txt part-%s "Part %s."\n' "$((10#$n))" "${places[$((10#$n - 1))]}" "$n" "$n" "$n" \
+        printf 'section %d %s %s-part-%s.txt part-%s "Section %s."\n' "$((10#$n))" "${places[$((10#$n - 1))]}" "$n" "$n" "$n" \
           "$n" >> "$work/in/contents.txt"
     done
     for t in 1 2 3 4; do printf 'tune %d tune%d.score "Tune %d" "Composer %d"\n' $t $t $t $t >> "$work/in/contents.txt"; done
@@ -64,10 +64,10 @@ cases=(
   "an anchor given twice|sed -i 's/ part-06 / part-05 /' \$C|@/contents.txt:6: the anchor part-05 is given to the section of line 5 already"
   "an anchor in capitals|sed -i 's/ part-06 / Part-06 /' \$C|@/contents.txt:6: the anchor 'Part-06' is lower-case letters, digits and inner dashes"
   "a source outside the folder|sed -i 's# 06-part-06.txt # ../06-part-06.txt #' \$C|@/contents.txt:6: the source '../06-part-06.txt' is a file in sections/"
-  "a menu name the panel cannot hold|sed -i 's/\"Part 03.\"/\"Part Three Of The Issue Told In Full.\"/' \$C|@/contents.txt:3: the menu name \"Part Three Of The Issue Told In Full.\" has 37 characters; the status panel shows 27"
-  "a menu name without code page 437|sed -i 's/\"Part 03.\"/\"Part \xe2\x82\xac.\"/' \$C|@/contents.txt:3:6: character '€' (U+20AC) has no code page 437 form"
-  "a quote left open|sed -i 's/\"Part 03.\"/\"Part 03./' \$C|@/contents.txt:3: a quoted name is never closed"
-  "a section without its name|sed -i 's/ \"Part 03.\"//' \$C|@/contents.txt:3: write a section as \`section N PLACE FILE ANCHOR \"Menu name.\"\`"
+  "a menu name the panel cannot hold|sed -i 's/\"Section 03.\"/\"Section Three Of The Issue In Full.\"/' \$C|@/contents.txt:3: the menu name \"Section Three Of The Issue In Full.\" has 35 characters; the status panel shows 27"
+  "a menu name without code page 437|sed -i 's/\"Section 03.\"/\"Section \xe2\x82\xac.\"/' \$C|@/contents.txt:3:9: character '€' (U+20AC) has no code page 437 form"
+  "a quote left open|sed -i 's/\"Section 03.\"/\"Section 03./' \$C|@/contents.txt:3: a quoted name is never closed"
+  "a section without its name|sed -i 's/ \"Section 03.\"//' \$C|@/contents.txt:3: write a section as \`section N PLACE FILE ANCHOR \"Menu name.\"\`"
   "a tune too few|sed -i '/^tune 4 /d' \$C|@/contents.txt:16: 3 tunes, but the house's layout has 4 tune buttons"
   "a tune without its composer|sed -i 's/ \"Composer 2\"//' \$C|@/contents.txt:15: write a tune as \`tune N SCORE \"Title\" \"Composer\"\`"
   "a score by another name|sed -i 's/ tune2.score / tune2.xm /' \$C|@/contents.txt:15: the score 'tune2.xm' is a file in music/"
@@ -141,7 +141,7 @@ else
       grep -qF 'constexpr int32_t tune_count = 4;' "$work/out/assets/content_data.h" \
         || { echo "FAIL [clean fixture]: the catalogue's counts"; failures=$((failures + 1)); }
     for line in 'const int32_t compiled_section_buttons[section_count + 1] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21};' \
-                'compiled_anchors[section_count + 1] = {"", "part-01",' 'compiled_menu_names[section_count + 1] = {"", "Part 01.",' \
+                'compiled_anchors[section_count + 1] = {"", "part-01",' 'compiled_menu_names[section_count + 1] = {"", "Section 01.",' \
                 'compiled_tune_titles[tune_count + 1] = {"", "Tune 1", "Tune 2", "Tune 3", "Tune 4"};' \
                 'compiled_tune_scores[tune_count + 1] = {"", "tune1.score",'; do
         grep -qF "$line" "$work/out/assets/content_data.cpp" || { echo "FAIL [clean fixture]: no $line"; failures=$((failures + 1)); }
