@@ -14,8 +14,6 @@
 
 std::string panel_notice;  // set by show_panel_notice only
 
-constexpr size_t panel_cells = 27;  // whole cells of a panel line
-
 void show_panel_notice(const std::string& text) { panel_notice = text; }
 
 // Every line but the title is cut to the blue panel of the background picture.

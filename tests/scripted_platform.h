@@ -39,6 +39,8 @@ extern std::vector<std::string> platform_calls;  // "window_open THE VELLORIX 80
 extern std::set<int32_t> frames_to_capture;      // frame numbers (1-based) whose pixels are kept
 extern std::vector<std::vector<uint32_t>> captured_frames;  // in the order they were presented
 extern std::vector<int32_t> captured_frame_numbers;
+// Called with every frame as it is presented (1-based number, 800 x 600 pixels), when set.
+extern void (*frame_presented_hook)(int32_t frame, const uint32_t* pixels);
 
 // Applies an input now, as if it had happened before the next query (tests that call the
 // per-frame procedures directly use this instead of the script).

@@ -19,7 +19,7 @@ fail() { echo "FAIL [$1]"; [ -f "$2" ] && cat "$2"; failures=$((failures + 1)); 
 make_assets() {
     rm -rf "$work/in" "$work/out"
     mkdir -p "$work/in/sections" "$work/out"
-    cp -r "$fixture/desk" "$fixture/issue.txt" "$work/in/"
+    cp -r "$fixture/desk" "$fixture/issue.txt" "$fixture/contents.txt" "$work/in/"
     for n in 01 04 06 07 08 09 10 11 12 13; do printf ' section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"; done
     printf '@lines 9\n<H10>\n Pos.  Group\n@table monthly\n@pad\n<H10>\n<END>\n' > "$work/in/sections/02-chart.txt"
     printf '{groups|Words} groups scored in {month}; {leader} lead with {points:Pickle Forge} points.\n<END>\n' \
@@ -42,13 +42,13 @@ if ! "$compiler" "$work/in" "$work/out" > "$work/compile.log" 2>&1; then
     fail "compile_content with a desk" "$work/compile.log"
 else
     data="$work/out/content_data.cpp"
-    for expected in '"   2.  Lanternfish ..........................     78         3    new",' \
-                    '"   Pickle Forge in April: 5 releases ......................... 118 points",' \
-                    '" Three groups scored in April; Pickle Forge lead with 118 points.",' \
-                    '" Brinesworth works alone.",'; do
+    for expected in '"   2.  Lanternfish ..........................     78         3    new"' \
+                    '"   Pickle Forge in April: 5 releases ......................... 118 points"' \
+                    '" Three groups scored in April; Pickle Forge lead with 118 points."' \
+                    '" Brinesworth works alone."'; do
         grep -qF -- "$expected" "$data" || fail "compiled content holds $expected" "$data"
     done
-    grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 9, 2, 2, ' "$data" || fail "the chart padded to its @lines" "$data"
+    grep -qF 'const int32_t compiled_line_counts[section_count + 1] = {0, 2, 9, 2, 2, ' "$data" || fail "the chart padded to its @lines" "$data"
 fi
 
 # A broken log: every fault at once, status 1, nothing printed or written.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/diagnostics.h"
 #include "tools/content/section_language.h"
+#include "tools/desk/desk.h"
 
 namespace {
 

@@ -36,7 +36,7 @@ tools=(
   "intro_art/compile_intro_logo|W/none.bmp W/out.bin|none.bmp:1: cannot read the logo"
   "intro_art/compile_intro_texts|W/none.txt $src/assets/issue.txt W|none.txt:1: cannot read the file"
   "intro_art/paint_intro_logo|W/none.txt W/out.bmp|none.txt:1: cannot read the file"
-  "background/paint_background|W/none.txt $font $src/assets/issue.txt W/out.bmp|none.txt:1: cannot read the layout"
+  "background/paint_background|W/none.txt $font $src/assets/issue.txt $src/assets/contents.txt W/out.bmp|none.txt:1: cannot read the layout"
   "background/check_background|W/none.bmp W/stamp|none.bmp:1: cannot read the bitmap"
   "sid/check_sid|W/none.sid W/stamp|none.sid:1: cannot read the PSID image"
   "module/compose_module|W/none.score W/out.xm|none.score:1: cannot read the score"

@@ -43,7 +43,11 @@ bool is_tag(const std::string& line) {
 
 std::vector<std::string> raw_section(int32_t s) {
     std::vector<std::string> lines;
-    for (int32_t line = 0; line <= compiled_line_counts[s]; ++line) lines.push_back(compiled_sections[s][line]);
+    for (int32_t line = 0; line <= compiled_line_counts[s]; ++line) {
+        const int32_t i = compiled_section_starts[s] + line;
+        lines.emplace_back(compiled_text + compiled_line_starts[i],
+                           compiled_line_starts[i + 1] - compiled_line_starts[i]);
+    }
     return lines;
 }
 
@@ -55,12 +59,13 @@ TEST(ContentIssue, SectionsHaveTheirNamesEndsAndHeadings) {
         const int32_t end = compiled_line_counts[s];
         ASSERT_GT(end, 1) << "section " << s;
         ASSERT_LT(end, section_line_count) << "section " << s;
-        EXPECT_EQ(section_text[s][end], "<END>") << "section " << s;
+        const std::span<const std::string_view> lines = section_lines(s);
+        EXPECT_EQ(lines[static_cast<size_t>(end)], "<END>") << "section " << s;
         std::set<std::string> headings;
         for (int32_t line = 1; line < end; ++line) {
-            EXPECT_NE(section_text[s][line], "<END>") << s << ":" << line;
-            if (std::regex_match(section_text[s][line], std::regex("<H[0-9]+>")))
-                headings.insert(section_text[s][line]);
+            const std::string text(lines[static_cast<size_t>(line)]);
+            EXPECT_NE(text, "<END>") << s << ":" << line;
+            if (std::regex_match(text, std::regex("<H[0-9]+>"))) headings.insert(text);
         }
         EXPECT_EQ(headings, expected_headings[s]) << "section " << s;
     }
@@ -312,14 +317,14 @@ TEST(ContentIssue, FirstReleasesPreviewsAndFixesKeepTheirOrder) {
     }
 }
 
-TEST(ContentIssue, SlugsNameTheSourceFiles) {
-    std::set<std::string> slugs;
+TEST(ContentIssue, AnchorsAreDistinctNamesTheEditionsCanUse) {
+    std::set<std::string> anchors;
     for (int32_t s = 1; s <= section_count; ++s) {
-        EXPECT_TRUE(std::regex_match(std::string(section_slugs[s]), std::regex("[a-z0-9-]+"))) << s;
-        slugs.insert(section_slugs[s]);
+        EXPECT_TRUE(std::regex_match(std::string(compiled_anchors[s]), std::regex("[a-z0-9-]+"))) << s;
+        anchors.insert(compiled_anchors[s]);
     }
-    EXPECT_EQ(slugs.size(), 13u);
-    EXPECT_STREQ(section_slugs[1], "editorial");
+    EXPECT_EQ(anchors.size(), static_cast<size_t>(section_count));
+    EXPECT_STREQ(compiled_anchors[1], "editorial");
 }
 
 }  // namespace

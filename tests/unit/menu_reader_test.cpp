@@ -59,8 +59,9 @@ TEST(MenuInTheReader, ButtonHeldFromTheIntroActsOnWhatLiesUnderItInTheFirstFrame
 }
 
 int32_t end_line_of(int32_t s) {
-    for (int32_t line = 1; line < section_line_count; ++line) {
-        if (section_text[s][line] == "<END>") return line;
+    const std::span<const std::string_view> lines = section_lines(s);
+    for (size_t line = 1; line < lines.size(); ++line) {
+        if (lines[line] == "<END>") return static_cast<int32_t>(line);
     }
     return 1;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Compiling a whole assets folder: the issue file, the desk when there is one, the thirteen
-// sections and the ticker.
+// Compiling a whole assets folder: the issue file, the catalogue, the desk when there is one,
+// the sections and the ticker.
 #include "tools/content/compiled_issue.h"
 
 #include <filesystem>
@@ -8,8 +8,8 @@
 #include "tools/common/files.h"
 #include "tools/content/section_files.h"
 #include "tools/content/section_language.h"
-#include "tools/content/source_check.h"
 #include "tools/content/ticker_source.h"
+#include "tools/issue/source_check.h"
 
 static void compile_section(section_source& section, const desk_month* desk) {
     std::vector<std::string> lines;
@@ -31,10 +31,12 @@ compiled_issue compile_issue(const std::string& assets_dir) {
     // Without a readable month the desk cannot tell which dates belong to the issue.
     if (result.has_desk && result.issue.month != 0)
         result.desk = read_desk(desk_dir, result.issue.year, result.issue.month);
-    find_section_files(assets_dir + "/sections", result.sections);
+    const std::string catalogue_path = assets_dir + "/contents.txt";
+    result.catalogue = read_catalogue(catalogue_path);
+    find_section_files(assets_dir + "/sections", result.catalogue, catalogue_path, result.sections);
     const desk_month* desk = result.has_desk ? &result.desk : nullptr;
-    for (int32_t s = 1; s <= section_total; ++s) {
-        if (!result.sections[s].file.empty()) compile_section(result.sections[s], desk);
+    for (section_source& section : result.sections) {
+        if (!section.file.empty()) compile_section(section, desk);
     }
     result.ticker = compile_ticker(assets_dir + "/ticker.txt");
     const std::vector<diagnostic> faults = recorded_faults(), notes = recorded_notes();

@@ -6,8 +6,8 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/nearest_name.h"
-#include "tools/content/source_check.h"
 #include "tools/desk/desk.h"
+#include "tools/issue/source_check.h"
 
 static bool listed(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();

@@ -3,12 +3,14 @@
 // else ends them, directives insert the desk's lines or shape the section's length.
 #include "tools/content/section_language.h"
 
+#include "tools/common/diagnostics.h"
 #include "tools/common/nearest_name.h"
 #include "tools/content/figure_text.h"
 #include "tools/content/justify.h"
 #include "tools/content/section_tags.h"
-#include "tools/content/source_check.h"
+#include "tools/desk/desk.h"
 #include "tools/desk/group_block.h"
+#include "tools/issue/source_check.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/content/compiled_issue.h"
+#include "tools/content/section_files.h"
+
+struct desk_month;
 
 constexpr int32_t section_line_limit = 5000;  // line 5000 is the last one the program stores
 constexpr int32_t page_columns = 80;          // drawn whole: text from x 29 in 9-pixel cells, the box ends at x 752

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/content/source_check.h"
+#include "tools/issue/source_check.h"
 
 // The name field of a row: the name, a blank and dots up to column 38 of the field.
 constexpr int32_t name_field = 38;

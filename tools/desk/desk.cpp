@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/source_check.h"
 #include "tools/desk/group_block.h"
+#include "tools/issue/source_check.h"
 
 constexpr int32_t page_text_width = 79;  // the justified prose's width; the block's lines keep to it
 

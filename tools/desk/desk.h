@@ -6,29 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "tools/desk/charts.h"
 #include "tools/desk/desk_file.h"
+#include "tools/desk/desk_month.h"
 #include "tools/desk/figures.h"
-#include "tools/desk/groups_file.h"
-#include "tools/desk/release_log.h"
-#include "tools/desk/scoring.h"
-#include "tools/desk/standings_file.h"
 
 // The three desk files of one month, as read (or made by a test).
 struct desk_sources {
     int32_t year = 0, month = 0;  // the month
     desk_file releases, standings, groups;
-};
-
-// The month as the desk leaves it.
-struct desk_month {
-    int32_t year = 0, month = 0;
-    std::vector<logged_release> releases;  // scored, in log order; faulty lines left out
-    standings_table standings;
-    std::vector<group_facts> groups;
-    chart monthly, yearly, alltime;
-    figure_table figures;
-    bool sound = false;  // no fault in the desk files: the tables and figures can be printed
 };
 
 // Checks and scores the month; every fault of every file is reported.

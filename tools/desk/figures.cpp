@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "tools/content/issue_file.h"
-#include "tools/desk/desk.h"
+#include "tools/desk/desk_month.h"
 #include "tools/desk/number_words.h"
+#include "tools/issue/issue_file.h"
 
 const std::vector<std::string>& month_figure_names() {
     static const std::vector<std::string> names = {

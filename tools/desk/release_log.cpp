@@ -7,8 +7,8 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/nearest_name.h"
-#include "tools/content/issue_file.h"
-#include "tools/content/source_check.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/source_check.h"
 
 static const char* const release_form =
     "write a release as `DATE TIME | GROUPS | GAME | KIND | TRAINER | EXTRAS | NOTE` (the last three may be left "

@@ -6,8 +6,8 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/tool_call.h"
-#include "tools/content/issue_file.h"
 #include "tools/desk/desk.h"
+#include "tools/issue/issue_file.h"
 
 static const tool_description tool = {
     "score_month", "ASSETS_DIR",

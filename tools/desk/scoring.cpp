@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/source_check.h"
+#include "tools/issue/source_check.h"
 
 static std::string lower_case(const std::string& text) {
     std::string out = text;

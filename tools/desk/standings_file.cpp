@@ -6,7 +6,7 @@
 #include <map>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/source_check.h"
+#include "tools/issue/source_check.h"
 
 static const char* const standing_form =
     "write a group's standing as `GROUP | YEAR_POINTS YEAR_RELEASES | ALLTIME_POINTS ALLTIME_RELEASES | "

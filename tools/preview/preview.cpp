@@ -20,13 +20,15 @@
 #include "tools/common/diagnostics.h"
 #include "tools/common/tool_call.h"
 #include "tools/content/compiled_issue.h"
+#include "tools/preview/compiled_content.h"
 
 static const tool_description tool = {
     "vellorix-preview", "[ASSETS_DIR]",
     "Shows the reader of the issue in ASSETS_DIR (assets by default) in a window: its issue file,\n"
-    "sections, chart desk and ticker compiled as they are now, and again whenever one of them is\n"
-    "saved, on the same section and line. A fault is printed as file:line: message and shown in\n"
-    "the status panel, the last good version staying on screen. Escape or the cross ends it.\n"};
+    "catalogue, sections, chart desk and ticker compiled as they are now, and again whenever one\n"
+    "of them is saved, on the same section and line. A fault is printed as file:line: message\n"
+    "and shown in the status panel, the last good version staying on screen. Escape or the cross\n"
+    "ends it. The background's labels and the tunes stay those the preview was built with.\n"};
 
 namespace fs = std::filesystem;
 
@@ -38,7 +40,7 @@ using folder_state = std::map<std::string, std::pair<fs::file_time_type, uintmax
 static folder_state sources_of(const std::string& assets) {
     folder_state state;
     std::error_code ignored;
-    for (const char* entry : {"issue.txt", "ticker.txt"}) {
+    for (const char* entry : {"issue.txt", "contents.txt", "ticker.txt"}) {
         const fs::path path = fs::path(assets) / entry;
         state[path.string()] = {fs::last_write_time(path, ignored), fs::file_size(path, ignored)};
     }
@@ -60,12 +62,12 @@ static bool show_sources(const std::string& assets) {
         show_panel_notice(cp437_from_utf8(diagnostic_text(compiled.faults.front())));
         return false;
     }
-    std::vector<std::string> sections[section_count + 1];
-    for (int32_t s = 1; s <= section_count; ++s) {
-        const std::vector<std::string>& lines = compiled.sections[static_cast<size_t>(s)].lines;
-        sections[s].assign(lines.begin() + 1, lines.end());  // line 0 is the empty one
+    std::string refusal;
+    if (!show_compiled_content(compiled, refusal)) {
+        std::fprintf(stderr, "vellorix-preview: %s\n", refusal.c_str());
+        show_panel_notice(refusal);
+        return false;
     }
-    replace_content(compiled.issue.title, sections, compiled.ticker);
     build_ticker_text();
     // The same section and place as before the save.
     const int32_t line = top_line, offset = scroll_offset;
