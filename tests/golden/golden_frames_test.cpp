@@ -271,6 +271,8 @@ void build_keys() {
     press({vk_shift, vk_tab}, whole_transition);
     press({vk_shift, vk_tab}, whole_transition);
     mark("Shift+Tab twice: two sections back");
+    press({'0'}, whole_transition);
+    mark("0: the tenth section by its number key");
     press({vk_f1}, whole_transition);
     mark("F1: the help");
     press({vk_f1 + 10}, 2);
