@@ -21,7 +21,7 @@ static bool is_row(const std::string& line) {
 bool load_label_font(const std::string& path) {
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_fault(path, 1, "cannot read the label font");
+        report_fault(path, 1, "cannot read the label font" + read_refusal());
         return false;
     }
     const int32_t faults_before = fault_count();

@@ -234,7 +234,7 @@ void paint_layout(const std::string& path) {
     layout_path = path;
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_fault(path, 1, "cannot read the layout");
+        report_fault(path, 1, "cannot read the layout" + read_refusal());
         return;
     }
     for (const std::string& line : lines) {

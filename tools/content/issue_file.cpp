@@ -67,7 +67,7 @@ issue_identity read_issue_file(const std::string& path) {
     issue_identity issue;
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_fault(path, 1, "cannot read the issue file");
+        report_fault(path, 1, "cannot read the issue file" + read_refusal());
         return issue;
     }
     std::map<std::string, int32_t> given_at;

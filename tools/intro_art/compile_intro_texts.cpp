@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     if (call_answered(tool, argc, argv, 3, 3, status)) return status;
     texts_path = argv[1];
     if (!read_lines(texts_path, lines)) {
-        report_fault(texts_path, 1, "cannot read the file");
+        report_fault(texts_path, 1, "cannot read the file" + read_refusal());
         return finish_run();
     }
     const issue_identity issue = read_issue_file(argv[2]);

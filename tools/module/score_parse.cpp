@@ -8,6 +8,7 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
+#include "tools/common/numbers.h"
 #include "tools/module/instrument_parse.h"
 #include "tools/module/parse.h"
 
@@ -51,14 +52,10 @@ double token_number(const source_token& token, double low, double high) {
 }
 
 int32_t token_integer(const source_token& token, int32_t low, int32_t high) {
-    bool digits = !token.text.empty();
-    for (size_t i = 0; i < token.text.size(); ++i) {
-        const bool sign = i == 0 && token.text[i] == '-' && token.text.size() > 1;
-        if (!sign && !std::isdigit(static_cast<unsigned char>(token.text[i]))) digits = false;
-    }
-    if (!digits || token.text.size() > 9) score_error(token.line, "'" + token.text + "' is not a whole number");
-    const int32_t value = std::stoi(token.text);
-    if (value < low || value > high)
+    int32_t value = 0;
+    const number_reading reading = read_whole_number(token.text, low, high, value);
+    if (reading == number_reading::not_a_number) score_error(token.line, "'" + token.text + "' is not a whole number");
+    if (reading == number_reading::out_of_range)
         score_error(token.line, token.text + " is outside " + std::to_string(low) + " .. " + std::to_string(high));
     return value;
 }
@@ -225,9 +222,11 @@ static void read_line(score_reader& reader, const std::vector<source_token>& wor
         const std::string block = reader.block;
         reader.block.clear();
         if (reader.block_refused) return;
-        check_arguments(words, 1);
+        // The block is closed before its `end` line is judged, so a refused `end x` still
+        // leaves a whole instrument (its notes given) for the patterns that play it.
         if (block == "pattern") end_pattern(reader);
         if (block == "instrument") end_instrument(reader.score.instruments.back());
+        check_arguments(words, 1);
     } else if (reader.block_refused) {
         // the lines of a block whose opening was refused have nothing to belong to
     } else if (reader.block == "instrument") {
@@ -264,10 +263,11 @@ static void finish_order(score_reader& reader) {
 
 score_data read_score(const std::string& path) {
     score_path = path;
+    start_track_expansion();
     score_reader reader;
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_score_fault(1, "cannot read the score");
+        report_score_fault(1, "cannot read the score" + read_refusal());
         return reader.score;
     }
     for (size_t i = 0; i < lines.size(); ++i) {

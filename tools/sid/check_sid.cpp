@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     if (call_answered(tool, argc, argv, 2, 2, status)) return status;
     std::vector<uint8_t> bytes;
     if (!read_bytes(argv[1], bytes)) {
-        report_fault(argv[1], 1, "cannot read the PSID image");
+        report_fault(argv[1], 1, "cannot read the PSID image" + read_refusal());
     } else if (const std::string why = problem(bytes); !why.empty()) {
         report_fault(argv[1], 1, why + " (reassemble it from assets/music/intro_tune.a)");
     }
