@@ -16,11 +16,11 @@ function(vellorix_warnings target)
   endif()
 endfunction()
 
-# A host tool that runs at build time; never sanitized, so the build stays fast.
+# A host tool that runs at build time. In the sanitized build it is sanitized too, so the tools
+# the staff feed by hand meet AddressSanitizer and UndefinedBehaviorSanitizer on every asset the
+# build makes.
 function(vellorix_host_tool target)
   add_executable(${target} ${ARGN})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   vellorix_warnings(${target})
-  target_compile_options(${target} PRIVATE -fno-sanitize=all)
-  target_link_options(${target} PRIVATE -fno-sanitize=all)
 endfunction()
