@@ -12,7 +12,7 @@ function(vellorix_warnings target)
   if(VELLORIX_SANITIZE)
     # The sanitizers' instrumentation makes GCC 12 see uninitialised values inside the
     # standard library (std::regex, std::function) that are not there.
-    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   endif()
 endfunction()
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what the tests need, builds everything and runs every test: once plainly, then the web
-# edition and its check, then once more built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# then on a rehearsal issue and an edited copy of the assets, on the installed package, and for a
-# minute of random input.
+# edition and its check, then once more built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the asset tools too), then the tools' parsers fuzzed; then on a rehearsal issue and an edited
+# copy of the assets, on the installed package, and for a minute of random input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install_packages.sh tools/debian-packages.txt tools/debian-test-packages.txt tools/debian-web-packages.txt
@@ -25,6 +25,8 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The asset tools' parsers fuzzed for a while each, after their regression inputs.
+bash tools/fuzz.sh 20
 
 # The next issue rehearsed: the small second issue under tests/rehearsal built and run, then a
 # copy of these assets edited as the staff would (a word, a trainer count, the issue's number)

@@ -228,6 +228,9 @@ static void paint_line(const std::vector<std::string>& words) {
 
 void paint_layout(const std::string& path) {
     layout_path = path;
+    layout_line = 0;  // a layout read again (a fuzz run) starts afresh
+    elements_begun = false;
+    layout_colours.clear();
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
         report_fault(path, 1, "cannot read the layout" + read_refusal());

@@ -91,6 +91,8 @@ static void read_letter_rows(const std::vector<std::string>& lines, size_t& i, c
 }
 
 static void read_source(const std::vector<std::string>& lines) {
+    letters.clear();  // a description read again (a fuzz run) starts afresh
+    halves.clear();
     size_t i = 0;
     while (i < lines.size()) {
         const std::string& text = lines[i];
