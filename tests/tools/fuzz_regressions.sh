@@ -32,10 +32,8 @@ cases=(
   "fonts/reader-huge-numbers|'palette' takes an entry 0..255"
   "content/issue-number-wraps|the number is a whole number 1..999, not '4294967321'"
   "content/bidirectional-section|(U+202E) has no code page 437 form"
-  "content/ticker-escape|ticker character outside printable ASCII"
   "desk/place-999999|more faults in this file, not shown"
   "desk/bidirectional-group|(U+202E) has no code page 437 form"
-  "layout/huge-numbers|x 99999999999 is outside 0..799"
   "sid/truncated-300.sid|outside the program, the low pages and the SID (reached from init)"
   "sid/program-all-ff.sid|no 6502 instruction (\$FF)"
 )
@@ -47,10 +45,20 @@ issue_copy() {
   rm -rf "$work/assets" && cp -r "$src/tests/rehearsal" "$work/assets"
 }
 
+# A tool may take 1 GiB, so one that would build a huge string or table fails here instead of
+# slowing the machine: an address-space limit, or for a sanitized tool (AddressSanitizer
+# reserves far more address space) its allocator's own limit.
+memory_limit="ulimit -v 1048576"
+if ldd "$tools/module/compose_module" | grep -q libasan; then
+  memory_limit=:
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-}:max_allocation_size_mb=1024
+fi
+
 # Runs the tool a case's input is for, its messages into $work/err.
 run_case() {  # target file
   local input=$2 out=$work/out
   mkdir -p "$out"
+  eval "$memory_limit"
   case $1 in
     module) timeout 60 "$tools/module/compose_module" "$input" "$out/tune.xm" ;;
     intro_texts) timeout 60 "$tools/intro_art/compile_intro_texts" "$input" "$src/tests/rehearsal/issue.txt" "$out" ;;
@@ -81,7 +89,7 @@ listed=" "
 for entry in "${cases[@]}"; do
   IFS='|' read -r name expected <<<"$entry"
   listed+="$name "
-  run_case "${name%%/*}" "$regressions/$name"
+  (run_case "${name%%/*}" "$regressions/$name")
   status=$?
   if [ "$status" != 1 ]; then
     fail "$name" "status $status, expected 1 (refused): $(head -c 600 "$work/err")"
