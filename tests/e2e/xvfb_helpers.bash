@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by the end-to-end scripts: a private Xvfb screen and the magazine running on it.
-# Sourced with $1 = build dir; sets DISPLAY and cleans up on exit.
+# Sourced with $1 = build dir; sets DISPLAY and cleans up on exit. A test that fails prints the
+# logs of what it ran (the magazine's, the server's) after its message.
 
 build_dir=$1
 magazine=$build_dir/vellorix
@@ -9,19 +10,36 @@ work=$(mktemp -d)
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/tools/lsan-suppressions.txt:print_suppressions=0}
 export SDL_AUDIODRIVER=dummy
 magazine_pid=
+xvfb_pid=
 keeper_pid=
 
+# Xvfb writes its display's number to -displayfd once it takes clients. A loaded machine can take
+# many seconds for that, so it is waited for up to a minute; a server that ends or never comes
+# up fails the test by name instead of leaving it to run on no display.
 start_screen() {  # [WIDTHxHEIGHT], 800x600 by default
   Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
+  for _ in $(seq 1200); do
+    grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended before it took clients"
     sleep 0.05
   done
+  grep -qx '[0-9][0-9]*' "$work/display" || fail "Xvfb did not take clients within 60 s"
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
+# The end of every log the test wrote, for a failure's report.
+show_logs() {
+  for log in "$work"/*.log; do
+    [ -s "$log" ] || continue
+    echo "--- $(basename "$log"), its last 40 lines:"
+    tail -n 40 "$log"
+  done >&2
+}
+
 finish() {
+  local status=$?  # the test's, when the shell runs this on its way out
+  [ "$status" = 0 ] || show_logs
   if [ -n "$magazine_pid" ]; then kill "$magazine_pid" 2>/dev/null || true; fi
   if [ -n "$keeper_pid" ]; then wait "$keeper_pid" 2>/dev/null || true; fi
   kill "$xvfb_pid" 2>/dev/null || true
