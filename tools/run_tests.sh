@@ -6,6 +6,10 @@
 # copy of the assets, on the installed package, and for a minute of random input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests leave nothing in the tree (Python's caches included): what the tree holds now is
+# what it holds at the end, or the run fails naming what it left.
+export PYTHONDONTWRITEBYTECODE=1
+tree_before=$(git status --porcelain 2>/dev/null || true)
 bash tools/install_packages.sh tools/debian-packages.txt tools/debian-test-packages.txt tools/debian-web-packages.txt
 jobs=$(nproc)
 
@@ -43,3 +47,11 @@ if [ "$(id -u)" -eq 0 ]; then
   bash tools/package_check.sh build
 fi
 bash tools/soak.sh 1 build-sanitize/vellorix
+
+tree_after=$(git status --porcelain 2>/dev/null || true)
+if [ "$tree_after" != "$tree_before" ]; then
+  echo "FAIL: the test run left files in the source tree:"
+  diff <(echo "$tree_before") <(echo "$tree_after") | sed -n 's/^> //p'
+  exit 1
+fi
+echo "the source tree is as the run found it"
