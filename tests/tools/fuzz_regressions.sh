@@ -18,6 +18,7 @@ fail() { echo "FAIL [$1]: $2"; failures=$((failures + 1)); }
 # target/file | what its message says
 cases=(
   "module/refused-end-line.score|'end' takes 0 value(s)"
+  "module/found-by-fuzzing.score|'end' takes 0 value(s)"
   "module/huge-volume.score|volume 99999999999 is above 64"
   "module/huge-transposition.score|'*p+99999999999': a transposition moves 0 to 95 semitones"
   "module/transposition-wraps.score|'*min+2147483647': a transposition moves 0 to 95 semitones"
