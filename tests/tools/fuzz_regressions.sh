@@ -32,9 +32,9 @@ cases=(
   "fonts/heading-flood|more faults in this file, not shown"
   "fonts/reader-huge-numbers|'palette' takes an entry 0..255"
   "content/issue-number-wraps|the number is a whole number 1..999, not '4294967321'"
-  "content/bidirectional-section|(U+202E) has no code page 437 form"
+  "content/bidirectional-section|character U+202E has no code page 437 form"
   "desk/place-999999|more faults in this file, not shown"
-  "desk/bidirectional-group|(U+202E) has no code page 437 form"
+  "desk/bidirectional-group|character U+202E has no code page 437 form"
   "sid/truncated-300.sid|outside the program, the low pages and the SID (reached from init)"
   "sid/program-all-ff.sid|no 6502 instruction (\$FF)"
 )
