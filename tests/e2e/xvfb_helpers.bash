@@ -15,9 +15,12 @@ keeper_pid=
 
 # Xvfb writes its display's number to -displayfd once it takes clients. A loaded machine can take
 # many seconds for that, so it is waited for up to a minute; a server that ends or never comes
-# up fails the test by name instead of leaving it to run on no display.
+# up fails the test by name instead of leaving it to run on no display. -noreset: by default
+# the server resets whenever its last client leaves, and a client that connects meanwhile (the
+# magazine, while the test's own xdotool calls come and go) is refused, so the magazine would
+# find no display now and then on a busy machine.
 start_screen() {  # [WIDTHxHEIGHT], 800x600 by default
-  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 1200); do
     grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break
@@ -67,11 +70,19 @@ start_magazine() {  # [OPTIONS...] for the magazine
     sleep 0.02
   done
   magazine_pid=$(cat "$work/pid")
+  # The first sighting counts: the window may be made again as the renderer is chosen, so a
+  # second search can fall between the two.
+  local waited=$SECONDS seen=
   for _ in $(seq 600); do  # up to 30 s: a sanitized build on a busy machine starts slowly
-    xdotool search --name "THE VELLORIX" >/dev/null 2>&1 && break
+    xdotool search --name "THE VELLORIX" >/dev/null 2>&1 && seen=yes && break
     sleep 0.05
   done
-  xdotool search --name "THE VELLORIX" >/dev/null 2>&1 || fail "no window appeared"
+  if [ -z "$seen" ]; then
+    xwininfo -root -tree >"$work/windows.log" 2>&1
+    still_running && fail "no window appeared within $((SECONDS - waited)) s; the magazine still runs"
+    fail "no window appeared: the magazine ended with status $(cat "$work/status" 2>/dev/null)"
+  fi
+  echo "the window appeared after $((SECONDS - waited)) s" >>"$work/times.log"
   xdotool mousemove 200 300  # keys go to the window under the pointer: there is no window manager
   # Start-up builds the content and starts the tune before the first frame shows.
   for _ in $(seq 100); do
