@@ -104,6 +104,20 @@ screenshot() {
   import -window root "$1"
 }
 
+# A screenshot once the area (WxH+X+Y) has stopped changing: the glows and transitions count
+# frames, so on a busy machine, where frames come slower, they take longer than their time at
+# 60 frames a second. Two captures 0.4 s apart that agree there, within 20 s.
+settled_screenshot() {  # file area
+  screenshot "$1"
+  for _ in $(seq 50); do
+    sleep 0.4
+    screenshot "$work/settling.png"
+    cmp -s <(convert "$1" -crop "$2" +repage rgb:-) <(convert "$work/settling.png" -crop "$2" +repage rgb:-) && return
+    cp "$work/settling.png" "$1"
+  done
+  fail "the screen at $2 did not settle within 20 s"
+}
+
 # Distinct colours in a screenshot, to tell a drawn frame from an empty one.
 colour_count() {
   convert "$1" -format '%k' info:
