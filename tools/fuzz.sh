@@ -28,7 +28,9 @@ for target in content desk module intro_texts fonts logo layout sid; do
   exe=$build/tests/fuzz/fuzz_$target
   log=$build/findings/$target.log
   # The regression inputs, each once: the faults found before stay mended.
-  if ! "$exe" "${limits[@]}" tests/fuzz/regressions/"$target"/* >"$log" 2>&1; then
+  regressions=(tests/fuzz/regressions/"$target"/*)
+  [ -e "${regressions[0]}" ] || regressions=()
+  if [ ${#regressions[@]} -gt 0 ] && ! "$exe" "${limits[@]}" "${regressions[@]}" >"$log" 2>&1; then
     echo "fuzz_$target: a regression input fails again:"
     tail -n 30 "$log"
     status=1
