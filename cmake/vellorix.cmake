@@ -12,7 +12,7 @@ function(vellorix_warnings target)
   if(VELLORIX_SANITIZE)
     # The sanitizers' instrumentation makes GCC 12 see uninitialised values inside the
     # standard library (std::regex, std::function) that are not there.
-    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   endif()
 endfunction()
 
@@ -64,13 +64,12 @@ function(vellorix_library name folder)
   set_property(GLOBAL APPEND PROPERTY vellorix_engine_roots ${VELLORIX_WALLS_DIR}/${root})
 endfunction()
 
-# A host tool that runs at build time, in the tools' folder it is listed in; never sanitized, so
-# the build stays fast.
+# A host tool that runs at build time, in the tools' folder it is listed in. In the sanitized
+# build it is sanitized too, so the tools the staff feed by hand meet AddressSanitizer and
+# UndefinedBehaviorSanitizer on every asset the build makes.
 function(vellorix_host_tool target)
   add_executable(${target} ${ARGN})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   vellorix_folder_root(${target} PRIVATE ${folder})
   vellorix_warnings(${target})
-  target_compile_options(${target} PRIVATE -fno-sanitize=all)
-  target_link_options(${target} PRIVATE -fno-sanitize=all)
 endfunction()

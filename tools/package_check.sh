@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Makes the Debian package from BUILD_DIR, has lintian look at it (any error fails), installs it
-# with apt, runs the installed /usr/games/vellorix (--version, and the end-to-end check of the
-# intro, the reader and the exit), and removes it again. As root. Usage: tools/package_check.sh BUILD_DIR
+# Makes the Debian package from BUILD_DIR, has lintian look at it (any error or hardening tag
+# fails), installs it with apt, runs the installed /usr/games/vellorix (--version, and the
+# end-to-end check of the intro, the reader and the exit), and removes it again. As root. Usage: tools/package_check.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
 cmake --build "$build" --target package >/dev/null
 deb=$(ls "$build"/vellorix_*_amd64.deb | head -n1)
 echo "package: $(basename "$deb")"
-report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+# Every tag down to the informational and pedantic ones is shown; errors and any hardening tag
+# (the programs are built with Debian's hardening flags) fail the check.
+report=$(lintian -I --pedantic --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
 [ -n "$report" ] && echo "$report"
 if grep -q '^E:' <<<"$report"; then echo "FAIL: lintian reports errors"; exit 1; fi
+if grep -q ' hardening-' <<<"$report"; then echo "FAIL: lintian finds a program built without hardening"; exit 1; fi
 
 installed=$(mktemp -d)
 trap 'apt-get remove -y -qq vellorix >/dev/null 2>&1 || true; rm -rf "$installed"' EXIT

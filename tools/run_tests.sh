@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what the tests need, builds everything and runs every test: once plainly, then the web
 # edition and the Windows edition with their checks, then once more built with AddressSanitizer
-# and UndefinedBehaviorSanitizer;
-# then on a rehearsal issue and an edited copy of the assets, on the installed package, and for a
-# minute of random input.
+# and UndefinedBehaviorSanitizer (the asset tools too), then the tools' parsers fuzzed; then on a
+# rehearsal issue and an edited copy of the assets, on the installed package, and for a minute of
+# random input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests leave nothing in the tree (Python's caches included): what the tree holds now is
+# what it holds at the end, or the run fails naming what it left.
+export PYTHONDONTWRITEBYTECODE=1
+tree_before=$(git status --porcelain 2>/dev/null || true)
 bash tools/install_packages.sh tools/debian-packages.txt tools/debian-test-packages.txt tools/debian-web-packages.txt \
   tools/debian-windows-packages.txt
 jobs=$(nproc)
@@ -32,6 +36,8 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The asset tools' parsers fuzzed for a while each, after their regression inputs.
+bash tools/fuzz.sh 20
 
 # The next issue rehearsed: the small second issue under tests/rehearsal built and run, then a
 # copy of these assets edited as the staff would (a word, a trainer count, the issue's number)
@@ -48,3 +54,11 @@ if [ "$(id -u)" -eq 0 ]; then
   bash tools/package_check.sh build
 fi
 bash tools/soak.sh 1 build-sanitize/vellorix
+
+tree_after=$(git status --porcelain 2>/dev/null || true)
+if [ "$tree_after" != "$tree_before" ]; then
+  echo "FAIL: the test run left files in the source tree:"
+  diff <(echo "$tree_before") <(echo "$tree_after") | sed -n 's/^> //p'
+  exit 1
+fi
+echo "the source tree is as the run found it"

@@ -16,7 +16,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tools/lsan-suppressions.t
 # A small quarantine: by default AddressSanitizer keeps 256 MB of freed memory, which would read
 # as growth; leaks themselves are caught by LeakSanitizer at the end.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}:quarantine_size_mb=4:thread_local_quarantine_size_kb=64
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# -noreset, as the end-to-end tests have it: a reset as the last client leaves refuses the next.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 pid=
 finish() {
@@ -25,9 +26,10 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
 fail() { echo "SOAK FAILED: $*"; [ -s "$work/log" ] && tail -n 30 "$work/log"; exit 1; }
+for _ in $(seq 1200); do grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null && break; sleep 0.05; done
+grep -qx '[0-9][0-9]*' "$work/display" || fail "Xvfb did not take clients within 60 s: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
 
 "$binary" >"$work/log" 2>&1 &
 pid=$!

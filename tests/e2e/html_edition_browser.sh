@@ -24,4 +24,8 @@ timeout 120 "$browser" "${flags[@]}" --window-size=1000,2000 --screenshot="$work
 colours=$(convert "$work/page.png" -format '%k' info: 2>/dev/null || echo 0)
 [ "$colours" -gt 50 ] || { echo "FAIL: the page renders with $colours colours"; failures=$((failures + 1)); }
 echo "$((16 - failures)) passed, $failures failed"
-[ "$failures" = 0 ]
+if [ "$failures" != 0 ]; then
+  echo "--- the browser's log, its last 40 lines:"
+  tail -n 40 "$work/browser.log"
+  exit 1
+fi

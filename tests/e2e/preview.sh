@@ -35,22 +35,27 @@ crop "$work/a.png" $panel panel
 # In the first line of running text of section 1 (a line that starts with a letter; a directive
 # starts with @) the first small letter becomes a capital: the page shows it within a second. A
 # capture can catch the renderer between clearing and drawing, so a change counts once two
-# captures in a row agree on it.
+# captures in a row agree on it; it was on screen when the first of them was done, which is
+# the time that counts (the second may come later on a busy machine: it only confirms).
 sed -i -E '0,/^[A-Za-z].*[a-z]/s/^([A-Za-z][^a-z]*)([a-z])/\1\U\2/' "$section"
 saved=$(date +%s%N)
 changed=
 cp "$work/a.png.page" "$work/last.page"
-while [ $(( ($(date +%s%N) - saved) / 1000000 )) -lt 1000 ]; do
+last_done=$saved
+while [ $(( ($(date +%s%N) - saved) / 1000000 )) -lt 3000 ]; do
   screenshot "$work/b.png"
+  done_at=$(date +%s%N)
   crop "$work/b.png" $page page
   if ! cmp -s "$work/a.png.page" "$work/b.png.page" && cmp -s "$work/last.page" "$work/b.png.page"; then
-    changed=$(( ($(date +%s%N) - saved) / 1000000 ))
+    changed=$(( (last_done - saved) / 1000000 ))
     break
   fi
   cp "$work/b.png.page" "$work/last.page"
+  last_done=$done_at
   sleep 0.05
 done
-[ -n "$changed" ] || fail "the saved change did not show within a second"
+[ -n "$changed" ] || fail "the saved change did not show within a second (nor within 3 s)"
+[ "$changed" -le 1000 ] || fail "the saved change did not show within a second (it showed after $changed ms)"
 echo "the change showed within ${changed} ms of the save"
 steady_screenshot "$work/b.png"
 crop "$work/b.png" $page page

@@ -8,13 +8,14 @@ source "$(dirname "$0")/xvfb_helpers.bash"
 start_screen 1920x1080
 start_magazine
 hold_key Escape
-sleep 3  # the menu's glows fade (63 frames; a sanitized build draws this screen slowly)
+sleep 1
+menu=1440x180+240+0  # the buttons at the top, where glows fade and marks show
 pixel() {  # screenshot x y -> "r g b"
   convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
 }
 screen_x() { echo $((240 + $1 * 18 / 10)); }  # frame x to screen x: 1440 wide, from 240
 screen_y() { echo $(($1 * 18 / 10)); }
-screenshot "$work/before.png"
+settled_screenshot "$work/before.png" $menu
 for x in 5 235 1685 1915; do
   [ "$(pixel "$work/before.png" "$x" 540)" = "0 0 0" ] || fail "column $x is not a black bar"
 done
@@ -24,8 +25,8 @@ xdotool mousemove "$(screen_x 620)" "$(screen_y 67)" mousedown 1
 sleep 0.2
 xdotool mouseup 1
 xdotool mousemove 1000 1075
-sleep 3
-screenshot "$work/after.png"
+sleep 1
+settled_screenshot "$work/after.png" $menu
 read -r r g b <<<"$(pixel "$work/after.png" "$(screen_x 690)" "$(screen_y 70)")"
 # The chosen section's mark tints the button towards red.
 [ "$r" -gt $((r0 + 10)) ] && [ "$b" -lt $((b0 - 10)) ] \

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The content compiler on small fixture folders: a clean set compiles (with the code-page-437
 # bytes it should give), and every kind of bad source fails with its own file:line:column message
-# and leaves no output behind.
+# and leaves no output behind; a source that is no regular file, or too large, is refused at once.
 # $1 = build folder, $2 = source folder.
 set -u
 compiler="$1/tools/content/compile_content"
@@ -31,7 +31,7 @@ make_fixture() {
 }
 
 run_compiler() {
-    "$compiler" "$work/in" "$work/out/assets" > "$work/log" 2>&1
+    timeout 60 "$compiler" "$work/in" "$work/out/assets" > "$work/log" 2>&1
 }
 
 S="$work/in/sections"
@@ -88,6 +88,13 @@ cases=(
   "issue file without a title|sed -i '/^title:/d' \$work/in/issue.txt|@/issue.txt:4: no title: line"
   "issue file with an unknown key|printf 'editor: Bramblecat\n' >> \$work/in/issue.txt|@/issue.txt:6: 'editor' is not a key of the issue file"
   "issue file given twice|printf 'number: 8\n' >> \$work/in/issue.txt|@/issue.txt:6: number was given already at line 2"
+  "issue number past any type|sed -i 's/^number: 7/number: 4294967303/' \$work/in/issue.txt|@/issue.txt:2: the number is a whole number 1..999, not '4294967303'"
+  "a bidirectional control|printf ' a \xe2\x80\xae b\n<END>\n' > \$S/03-part-03.txt|@/sections/03-part-03.txt:1:4: character U+202E has no code page 437 form"
+  "a section that is a FIFO|rm \$S/03-part-03.txt; mkfifo \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: cannot read the file: it is a FIFO, not a regular file"
+  "a section that links to a device|rm \$S/03-part-03.txt; ln -s /dev/zero \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: cannot read the file: it is a device, not a regular file"
+  "a section that is a folder|rm \$S/03-part-03.txt; mkdir \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: cannot read the file: it is a folder, not a regular file"
+  "a section past the largest input|truncate -s 17M \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: cannot read the file: it holds 17825792 bytes, more than the 16 MiB an input may hold"
+  "a ticker that links to a device|rm \$work/in/ticker.txt; ln -s /dev/zero \$work/in/ticker.txt|@/ticker.txt:1:1: cannot read the file: it is a device, not a regular file"
 )
 
 for entry in "${cases[@]}"; do

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # vellorix-export against targets it must not spoil: what exists and is no regular file (a FIFO,
-# a device, a socket, a folder) is refused untouched; a link is followed and kept; a read-only
-# folder, a full disk and an interrupted or killed run leave the target as it was or wholly new,
-# and no temporaries. Cases that need root (a device of our own, small file systems) are skipped
-# without it.
+# a device, a socket, a folder) is refused untouched; a chain of links is followed to its end and
+# kept, a loop refused; a replaced file or folder keeps its mode, owner and group; the longest
+# name a folder takes is a target like any; a read-only folder, a full disk, an interrupted
+# (INT, TERM, HUP, PIPE, QUIT) or killed run, and two runs making one folder at once leave the
+# target as it was or wholly new, and no temporaries. Cases that need root (a device of our own,
+# small file systems, another owner) are skipped without it.
 set -u
 build=$1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}:verify_asan_link_order=0  # the slow-write hook is preloaded
@@ -54,6 +56,42 @@ mkdir "$work/real-text" && ln -s real-text "$work/link-text"
 run --text "$work/link-text" && [ -L "$work/link-text" ] && [ "$(ls "$work/real-text" | wc -l)" = 13 ] \
   || fail "a link to a folder" "$(cat "$work/err")"
 
+# A chain of links is followed to its end, to a file there or one to make; every link stays.
+echo old > "$work/chain-end.html"
+ln -s chain-end.html "$work/chain-2.html" && ln -s chain-2.html "$work/chain-1.html"
+ln -s made.html "$work/dangling-2.html" && ln -s dangling-2.html "$work/dangling-1.html"
+for chain in chain dangling; do
+  last=$([ $chain = chain ] && echo chain-end || echo made)
+  run --html "$work/$chain-1.html" && [ -L "$work/$chain-1.html" ] && [ -L "$work/$chain-2.html" ] \
+    && grep -q '<!DOCTYPE html>' "$work/$last.html" || fail "a chain of links to $last" "$(cat "$work/err")"
+done
+# A loop of links names no file: refused, the links as they were.
+ln -s loop-2.html "$work/loop-1.html" && ln -s loop-1.html "$work/loop-2.html"
+run --html "$work/loop-1.html" && fail "a loop of links" "accepted"
+[ -L "$work/loop-1.html" ] && [ -L "$work/loop-2.html" ] || fail "a loop of links" "a link was replaced"
+grep -qF "the symbolic links loop" "$work/err" || fail "a loop of links" "the message: $(cat "$work/err")"
+
+# The longest name a folder takes (255 bytes) is written; its temporary is cut short to fit.
+long=$work/$(printf 'x%.0s' $(seq 250)).html
+run --html "$long" && grep -q '<!DOCTYPE html>' "$long" || fail "a 255-byte name" "$(cat "$work/err")"
+
+# A replaced file and folder keep their mode, and as root their owner and group.
+owner=$(id -un) group=$(id -gn)
+echo old > "$work/kept.html" && chmod 600 "$work/kept.html"
+mkdir "$work/kept-text" && run --text "$work/kept-text" && chmod 700 "$work/kept-text"
+chmod 640 "$work/kept-text/01-"*.txt
+if root; then
+  owner=nobody group=nogroup
+  chown "$owner:$group" "$work/kept.html" "$work/kept-text" "$work/kept-text/01-"*.txt
+fi
+run --html "$work/kept.html" || fail "a kept mode" "$(cat "$work/err")"
+run --text "$work/kept-text" || fail "a kept folder mode" "$(cat "$work/err")"
+for kept in "kept.html|600" "kept-text|700" "kept-text/01-*.txt|640"; do
+  IFS='|' read -r name mode <<<"$kept"
+  got=$(stat -c '%a %U %G' "$work"/$name)
+  [ "$got" = "$mode $owner $group" ] || fail "the mode and owner of $name" "$got, expected $mode $owner $group"
+done
+
 # --text makes its folder when the parent exists, and replaces a previous edition whole.
 run --text "$work/new/text" && fail "a missing parent" "accepted"
 run --text "$work/text" && [ "$(ls "$work/text" | wc -l)" = 13 ] || fail "a new folder" "$(cat "$work/err")"
@@ -80,8 +118,11 @@ else
   echo "skipped [a read-only folder, a full disk]: need root to mount small file systems"
 fi
 
-# Interrupted in the middle of its writes (the hook slows each write): SIGINT and SIGTERM leave
-# the previous edition and no temporaries; a killed run's leftovers go with the next run.
+# Interrupted in the middle of its writes (the hook slows each write): SIGINT, SIGTERM, SIGHUP,
+# SIGPIPE and SIGQUIT leave the previous edition and no temporaries; a killed run's leftovers go
+# with the next run. Job control keeps the shell from starting the background run with SIGINT
+# and SIGQUIT ignored, which the exporter rightly leaves ignored.
+set -m
 interrupt() {  # signal
   run --text "$work/slow" || fail "$1" "no first edition"
   cp -r "$work/slow" "$work/slow-before"
@@ -93,9 +134,9 @@ interrupt() {  # signal
   wait $pid
   echo $?
 }
-for signal in INT TERM; do
+for signal in INT TERM HUP PIPE QUIT; do
   status=$(interrupt $signal)
-  case $signal in INT) want=130 ;; TERM) want=143 ;; esac
+  want=$((128 + $(kill -l "$signal")))
   [ "$status" = "$want" ] || fail "SIG$signal" "status $status, expected $want"
   diff -r "$work/slow-before" "$work/slow" >/dev/null || fail "SIG$signal" "the previous edition changed"
   [ -z "$(leftovers)" ] || fail "SIG$signal" "temporaries left: $(leftovers)"
@@ -105,5 +146,17 @@ status=$(interrupt KILL)
 [ -n "$(leftovers)" ] || fail "SIGKILL" "the killed run left nothing to clear (the hook did not slow it)"
 run --text "$work/slow" || fail "after SIGKILL" "$(cat "$work/err")"
 [ -z "$(leftovers)" ] || fail "after SIGKILL" "the next run left the killed run's temporaries: $(leftovers)"
+# Two runs making the same new folder at once, each slowed in its writes: both end with a whole
+# edition there, and no temporaries.
+LD_PRELOAD=$shim SLOW_WRITE_MS=20 "$tool" --text "$work/both" 2>"$work/err-1" &
+first=$!
+LD_PRELOAD=$shim SLOW_WRITE_MS=20 "$tool" --text "$work/both" 2>"$work/err-2" &
+second=$!
+wait $first || fail "two runs at once" "the first: $(cat "$work/err-1")"
+wait $second || fail "two runs at once" "the second: $(cat "$work/err-2")"
+[ "$(ls "$work/both" | wc -l)" = 13 ] && cmp -s "$work/both/13-"*.txt "$work/text/13-"*.txt \
+  || fail "two runs at once" "the folder is not one whole edition: $(ls "$work/both")"
+[ -z "$(leftovers)" ] || fail "two runs at once" "temporaries left: $(leftovers)"
+
 echo "$failures failed"
 [ "$failures" = 0 ]

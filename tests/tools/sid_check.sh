@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The build's PSID check passes the assembled tune and stops each broken header with
-# `file:1: message` and a non-zero exit, before the image could be embedded.
+# The build's PSID check passes the assembled tune and stops each broken header, and each image
+# whose code init and play run is not whole 6502 code inside the program, with `file:1: message`
+# and a non-zero exit, before the image could be embedded.
 set -u
 build=$1
 src=${2:-$(dirname "$0")/../..}
@@ -31,6 +32,10 @@ cases=(
   "119|15|Compute! or PlaySID-only data"
   "120|ff|the free-page fields must be 0"
   "123|01|the reserved bytes"
+  "126|ff|the byte at \\\$1000 is no 6502 instruction (\\\$FF) (reached from init)"
+  "126|00|the code at \\\$1000 is a BRK"
+  "227|4c00e0|the JMP at \\\$1065 goes to \\\$E000, outside the program (reached from play)"
+  "126|ad00c0|the instruction at \\\$1000 uses \\\$C000, outside the program"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r offset bytes expected <<<"$c"
@@ -50,9 +55,18 @@ for c in "${cases[@]}"; do
     status=1
   fi
 done
+# Cut short inside the header, cut short inside the code, and a program of nothing but $FF.
 head -c 100 "$build/generated/assets/intro.sid" >"$work/short.sid"
-if "$check" "$work/short.sid" "$work/stamp" 2>/dev/null; then
-  echo "a cut-off image passed the check"
-  status=1
-fi
+head -c 300 "$build/generated/assets/intro.sid" >"$work/cut.sid"
+{ head -c 126 "$build/generated/assets/intro.sid"; head -c 6064 /dev/zero | tr '\0' '\377'; } >"$work/ff.sid"
+for image in short.sid "cut.sid|outside the program, the low pages and the SID (reached from init)" "ff.sid|no 6502 instruction"; do
+  IFS='|' read -r name expected <<<"$image"
+  if "$check" "$work/$name" "$work/stamp" 2>"$work/errors"; then
+    echo "$name passed the check"
+    status=1
+  elif [ -n "$expected" ] && ! grep -qF "$expected" "$work/errors"; then
+    echo "$name: expected \"$expected\", got: $(cat "$work/errors")"
+    status=1
+  fi
+done
 exit $status

@@ -63,6 +63,7 @@ for entry in "${tools[@]}"; do
     complain "$name on a missing file: status $got, expected 1 and '$expected' (paths relative):" "$(cat "$work/err")"
   fi
 done
+export PYTHONDONTWRITEBYTECODE=1  # the author's script imports its shapes; no cache in the tree
 for script in "bash tools/sid/assemble.sh" "bash tools/reader_font/sample.sh" "python3 tools/reader_font/author_font.py"; do
   $script --help >"$work/out" 2>&1 && grep -q "^usage: " "$work/out" || complain "$script --help:" "$(cat "$work/out")"
 done

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     const std::string path = argv[1];
     std::vector<uint8_t> bytes;
     if (!read_bytes(path, bytes)) {
-        report_fault(path, 1, "cannot read the bitmap");
+        report_fault(path, 1, "cannot read the bitmap" + read_refusal());
     } else {
         check(path, bytes);
     }

@@ -21,9 +21,10 @@ static bool is_row(const std::string& line) {
 bool load_label_font(const std::string& path) {
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_fault(path, 1, "cannot read the label font");
+        report_fault(path, 1, "cannot read the label font" + read_refusal());
         return false;
     }
+    for (label_glyph& glyph : glyphs) glyph = {};  // a font loaded again (a fuzz run) replaces the last
     const int32_t faults_before = fault_count();
     int32_t current = -1;   // character whose rows are being read
     bool skipping = false;  // passing over the rows under a refused heading

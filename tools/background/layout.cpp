@@ -3,7 +3,7 @@
 // gfx/screen_layout.h, and the element each one paints.
 #include "tools/background/layout.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <vector>
 
 #include "tools/background/elements.h"
@@ -11,6 +11,7 @@
 #include "tools/background/regions.h"
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
+#include "tools/common/numbers.h"
 
 // The line being read, for messages.
 static std::string layout_path;
@@ -45,19 +46,14 @@ static std::vector<std::string> split_words(const std::string& line) {
     return words;
 }
 
-static bool is_number(const std::string& word) {
-    char* end = nullptr;
-    std::strtol(word.c_str(), &end, 10);
-    return !word.empty() && *end == '\0';
-}
-
 static int32_t number_word(const std::string& word, int32_t low, int32_t high, const char* what) {
-    if (!is_number(word)) layout_fault(std::string(what) + " '" + word + "' is not a number");
-    const long value = std::strtol(word.c_str(), nullptr, 10);
-    if (value < low || value > high)
+    int32_t value = 0;
+    const number_reading reading = read_whole_number(word, low, high, value);
+    if (reading == number_reading::not_a_number) layout_fault(std::string(what) + " '" + word + "' is not a number");
+    if (reading == number_reading::out_of_range)
         layout_fault(std::string(what) + " " + word + " is outside " + std::to_string(low) + ".." +
                      std::to_string(high));
-    return static_cast<int32_t>(value);
+    return value;
 }
 
 // "{number}" in a text is the issue's number, so the labels follow the issue file.
@@ -120,12 +116,12 @@ static layout_place place_words(const std::vector<std::string>& words, const std
     const bool named = words.size() > 1 && words[1].size() > 1 && words[1][0] == '@';
     if (on_button && !named) {
         std::string name = "NAME";
-        if (words.size() > 4 && is_number(words[1]) && is_number(words[2]) && is_number(words[3]) &&
-            is_number(words[4])) {
-            const screen_rect rect = {std::atoi(words[1].c_str()), std::atoi(words[2].c_str()),
-                                      std::atoi(words[3].c_str()), std::atoi(words[4].c_str())};
-            if (!region_name_of(rect).empty()) name = region_name_of(rect);
-        }
+        int32_t v[4] = {0, 0, 0, 0};
+        bool numbers = words.size() > 4;
+        for (size_t i = 0; i < 4 && numbers; ++i)
+            numbers = read_whole_number(words[i + 1], INT32_MIN, INT32_MAX, v[i]) == number_reading::whole;
+        if (numbers && !region_name_of({v[0], v[1], v[2], v[3]}).empty())
+            name = region_name_of({v[0], v[1], v[2], v[3]});
         layout_fault("'" + kind +
                      "' takes the name of its button's region in gfx/screen_layout.h, not numbers: write " + kind +
                      " @" + name + tail);
@@ -254,9 +250,12 @@ static void paint_line(const std::vector<std::string>& words) {
 
 void paint_layout(const std::string& path) {
     layout_path = path;
+    layout_line = 0;  // a layout read again (a fuzz run) starts afresh
+    elements_begun = false;
+    layout_colours.clear();
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_fault(path, 1, "cannot read the layout");
+        report_fault(path, 1, "cannot read the layout" + read_refusal());
         return;
     }
     for (const std::string& line : lines) {

@@ -14,7 +14,7 @@
 static void compile_section(section_source& section, const desk_month* desk) {
     std::vector<std::string> lines;
     if (!read_lines(section.file, lines)) {
-        report_fault(section.file, 1, 1, "cannot read the file");
+        report_fault(section.file, 1, 1, "cannot read the file" + read_refusal());
         return;
     }
     strip_crlf(section.file, lines);

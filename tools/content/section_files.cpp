@@ -49,7 +49,9 @@ void find_section_files(const std::string& dir, const issue_catalogue& catalogue
     for (size_t s = 1; s < catalogue.sections.size(); ++s) {
         const catalogue_section& listed = catalogue.sections[s];
         const fs::path path = fs::path(dir) / listed.file;
-        if (!fs::is_regular_file(path, failure)) {
+        // Only a missing source is named here; one that is there but no regular file (a FIFO, a
+        // folder, a link to a device) is refused unread when it is read, with the reason.
+        if (!fs::exists(path, failure)) {
             report_fault(catalogue_path, listed.line,
                          "section " + std::to_string(s) + "'s source " + shown_path(path.string()) + " is not there");
             continue;

@@ -16,7 +16,10 @@ static bool is_colour_letter(char c) {
 // not part of the message; any other line break is a fault.
 std::string compile_ticker(const std::string& file) {
     std::vector<std::string> lines;
-    if (!read_lines(file, lines)) report_fault(file, 1, 1, "cannot read the file");
+    if (!read_lines(file, lines)) {
+        report_fault(file, 1, 1, "cannot read the file" + read_refusal());
+        return "";
+    }
     if (lines.empty() || lines[0].empty()) {
         report_fault(file, 1, 1, "the ticker message is empty");
         return "";

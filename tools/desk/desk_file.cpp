@@ -8,7 +8,7 @@
 
 desk_file read_desk_file(const std::string& path) {
     desk_file file{path, {}};
-    if (!read_lines(path, file.lines)) report_fault(path, 1, "cannot read the file");
+    if (!read_lines(path, file.lines)) report_fault(path, 1, "cannot read the file" + read_refusal());
     return file;
 }
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     const std::string dir = argv[3];
     std::vector<uint8_t> bytes;
     if (!read_bytes(input, bytes)) {
-        report_fault(input, 1, "cannot read the asset");
+        report_fault(input, 1, "cannot read the asset" + read_refusal());
     } else if (bytes.empty()) {
         report_fault(input, 1, "the asset is empty");
     }

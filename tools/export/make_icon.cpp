@@ -4,12 +4,12 @@
 #include <png.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
+#include "tools/common/numbers.h"
 #include "tools/common/tool_call.h"
 
 static const tool_description tool = {
@@ -55,9 +55,12 @@ int main(int argc, char** argv) {
     if (call_answered(tool, argc, argv, 5, 5, status)) return status;
     std::vector<uint8_t> logo;
     const bool read = read_bytes(argv[1], logo);
-    const int x0 = std::atoi(argv[2]), y0 = std::atoi(argv[3]), size = std::atoi(argv[4]);
-    if (!read || logo.size() != 768 + logo_width * logo_height || x0 < 0 || y0 < 0 || size < 1 ||
-        x0 + size > logo_width || y0 + size > logo_height) {
+    int32_t x0 = 0, y0 = 0, size = 0;
+    const bool placed = read_whole_number(argv[2], 0, logo_width - 1, x0) == number_reading::whole &&
+                        read_whole_number(argv[3], 0, logo_height - 1, y0) == number_reading::whole &&
+                        read_whole_number(argv[4], 1, logo_height, size) == number_reading::whole;
+    if (!read || !placed || logo.size() != 768 + logo_width * logo_height || x0 + size > logo_width ||
+        y0 + size > logo_height) {
         report_fault(argv[1], 1, "not an 800 x 130 logo asset, or the square lies outside it");
         return finish_run();
     }

@@ -11,7 +11,7 @@ bool art_call_answered(const tool_description& tool, int argc, char** argv, std:
                        int& status) {
     if (call_answered(tool, argc, argv, 2, 2, status)) return true;
     if (!read_lines(argv[1], lines)) {
-        report_fault(argv[1], 1, "cannot read the file");
+        report_fault(argv[1], 1, "cannot read the file" + read_refusal());
         status = finish_run();
         return true;
     }

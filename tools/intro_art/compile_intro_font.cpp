@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // compile_intro_font: turns the intro font's text source into the embedded asset: 768 palette
 // bytes (0 black background, 1 the ink) and 1024 x 16 pixel indices, one 16 x 16 cell per code 32..95.
-#include <cstdio>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "tools/common/diagnostics.h"
+#include "tools/common/numbers.h"
 #include "tools/intro_art/art_asset.h"
 
 static const tool_description tool = {
@@ -31,17 +32,19 @@ static std::string code_name(int32_t code) {
 
 // "glyph CODE CHAR": the character is there for the reader and must agree with the code.
 static int32_t parse_header(const std::string& text, int32_t line) {
+    const size_t used = std::min(text.find(' ', 6), text.size());
+    const std::string digits = text.rfind("glyph ", 0) == 0 ? text.substr(6, used - 6) : "";
     int32_t code = 0;
-    int32_t used = 0;
-    if (std::sscanf(text.c_str(), "glyph %d%n", &code, &used) != 1) {
+    const number_reading reading = read_whole_number(digits, first_code, last_code, code);
+    if (reading == number_reading::not_a_number) {
         report_fault(font_path, line, "expected 'glyph CODE CHAR', found '" + text + "'");
         return -1;
     }
-    if (code < first_code || code > last_code) {
-        report_fault(font_path, line, "code " + std::to_string(code) + " is outside 32..95");
+    if (reading == number_reading::out_of_range) {
+        report_fault(font_path, line, "code " + digits + " is outside 32..95");
         return -1;
     }
-    const std::string shown = text.substr(static_cast<size_t>(used));
+    const std::string shown = text.substr(used);
     const std::string expected = code == 32 ? " space" : " " + std::string(1, static_cast<char>(code));
     if (shown != expected) {
         report_fault(font_path, line,

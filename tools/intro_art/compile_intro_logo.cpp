@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     logo_path = argv[1];
     std::vector<uint8_t> bytes;
     if (!read_bytes(logo_path, bytes)) {
-        report_fault(logo_path, 1, "cannot read the logo");
+        report_fault(logo_path, 1, "cannot read the logo" + read_refusal());
     } else if (bytes.size() < 54) {
         report_fault(logo_path, 1,
                      "file length is " + std::to_string(bytes.size()) + " bytes, shorter than a bitmap header");

@@ -3,13 +3,14 @@
 // scroll pieces of the normal and the alternate set, checked so that every character has a
 // glyph and every line fits.
 #include <cctype>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
+#include "tools/common/numbers.h"
 #include "tools/common/tool_call.h"
 #include "tools/issue/issue_file.h"
 
@@ -66,17 +67,16 @@ static void check_characters(const std::string& text, int32_t line, const std::s
 
 enum entry_form { other_form, good_entry, faulty_entry };
 
-// "KEYWORD NUMBER: TEXT", split into its number and its text; faults are reported here.
-static entry_form split_entry(const std::string& text, int32_t line, const char* keyword, int32_t& number,
+// "KEYWORD NUMBER: TEXT", split into its number as written and its text; faults are reported here.
+static entry_form split_entry(const std::string& text, int32_t line, const char* keyword, std::string& number,
                               std::string& body) {
     const std::string prefix = std::string(keyword) + " ";
     const size_t colon = text.find(':');
     if (text.rfind(prefix, 0) != 0 || colon == std::string::npos) return other_form;
-    char* end = nullptr;
-    const std::string digits = text.substr(prefix.size(), colon - prefix.size());
-    number = static_cast<int32_t>(std::strtol(digits.c_str(), &end, 10));
-    if (digits.empty() || *end != '\0') {
-        report_fault(texts_path, line, "'" + digits + "' is not a number");
+    number = text.substr(prefix.size(), colon - prefix.size());
+    int32_t value = 0;
+    if (read_whole_number(number, INT32_MIN, INT32_MAX, value) == number_reading::not_a_number) {
+        report_fault(texts_path, line, "'" + number + "' is not a number");
         return faulty_entry;
     }
     body = text.substr(colon + 1);
@@ -88,10 +88,12 @@ static entry_form split_entry(const std::string& text, int32_t line, const char*
     return good_entry;
 }
 
-static void read_line_entry(text_set& set, int32_t number, const std::string& given, int32_t line) {
+// The numbers are judged as written, so one too large for any type is named as it stands.
+static void read_line_entry(text_set& set, const std::string& written, const std::string& given, int32_t line) {
     const std::string body = with_issue_marks(given);
-    if (number < 1 || number > 5) {
-        report_fault(texts_path, line, "line " + std::to_string(number) + " does not exist; the intro has lines 1..5");
+    int32_t number = 0;
+    if (read_whole_number(written, 1, 5, number) != number_reading::whole) {
+        report_fault(texts_path, line, "line " + written + " does not exist; the intro has lines 1..5");
         return;
     }
     const std::string what = set.name + " line " + std::to_string(number);
@@ -107,13 +109,15 @@ static void read_line_entry(text_set& set, int32_t number, const std::string& gi
     set.line_given_at[number] = line;
 }
 
-static void read_scroll_entry(text_set& set, int32_t spaces, const std::string& given, int32_t line) {
+static void read_scroll_entry(text_set& set, const std::string& written, const std::string& given, int32_t line) {
     const std::string body = with_issue_marks(given);
     const std::string what = set.name + " scroll piece " + std::to_string(set.pieces.size() + 1);
-    if (spaces < 0 || spaces > 200)
-        report_fault(texts_path, line, what + ": " + std::to_string(spaces) + " spaces is outside 0..200");
+    // The count is checked before any space is made, so a huge one costs nothing.
+    int32_t spaces = 0;
+    const bool counted = read_whole_number(written, 0, 200, spaces) == number_reading::whole;
+    if (!counted) report_fault(texts_path, line, what + ": " + written + " spaces is outside 0..200");
     check_characters(body, line, what);
-    set.pieces.push_back(body + std::string(static_cast<size_t>(spaces < 0 ? 0 : spaces), ' '));
+    set.pieces.push_back(body + std::string(counted ? static_cast<size_t>(spaces) : 0, ' '));
 }
 
 static void read_texts(const std::vector<std::string>& lines, text_set& normal, text_set& alternate) {
@@ -121,8 +125,7 @@ static void read_texts(const std::vector<std::string>& lines, text_set& normal, 
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& text = lines[i];
         const int32_t line = static_cast<int32_t>(i) + 1;
-        int32_t number = 0;
-        std::string body;
+        std::string number, body;
         if (text.empty() || text[0] == '#') continue;
         if (text == "[normal]" || text == "[alternate]") {
             current = text == "[normal]" ? &normal : &alternate;
@@ -193,7 +196,7 @@ int main(int argc, char** argv) {
     if (call_answered(tool, argc, argv, 3, 3, status)) return status;
     texts_path = argv[1];
     if (!read_lines(texts_path, lines)) {
-        report_fault(texts_path, 1, "cannot read the file");
+        report_fault(texts_path, 1, "cannot read the file" + read_refusal());
         return finish_run();
     }
     const issue_identity issue = read_issue_file(argv[2]);

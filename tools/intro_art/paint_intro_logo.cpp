@@ -2,13 +2,14 @@
 // paint_intro_logo: paints the intro logo from its editable description: for each 65-row half,
 // block letters standing on a rule across the shown width, both filled with red and white
 // stripes, edged in dark red and cast onto the black with a dark red shadow.
-#include <cstdio>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tools/common/bmp.h"
 #include "tools/common/diagnostics.h"
+#include "tools/common/numbers.h"
 #include "tools/intro_art/art_asset.h"
 
 static const tool_description tool = {
@@ -90,17 +91,23 @@ static void read_letter_rows(const std::vector<std::string>& lines, size_t& i, c
 }
 
 static void read_source(const std::vector<std::string>& lines) {
+    letters.clear();  // a description read again (a fuzz run) starts afresh
+    halves.clear();
     size_t i = 0;
     while (i < lines.size()) {
         const std::string& text = lines[i];
         const int32_t line = static_cast<int32_t>(i) + 1;
         ++i;
-        int32_t row = 0;
-        int32_t used = 0;
         if (text.empty() || text[0] == '#') continue;
-        if (std::sscanf(text.c_str(), "half %d %n", &row, &used) == 1 && used > 0) {
-            if (row != 0 && row != half_height) report_fault(source_path, line, "a half starts at row 0 or 65");
-            halves.push_back(logo_half{row, text.substr(static_cast<size_t>(used)), line});
+        const size_t digits_end = std::min(text.find(' ', 5), text.size());
+        const std::string digits = text.rfind("half ", 0) == 0 ? text.substr(5, digits_end - 5) : "";
+        int32_t row = 0;
+        const number_reading reading = read_whole_number(digits, 0, half_height, row);
+        if (reading != number_reading::not_a_number) {
+            if (reading == number_reading::out_of_range || (row != 0 && row != half_height))
+                report_fault(source_path, line, "a half starts at row 0 or 65");
+            const size_t first = std::min(text.find_first_not_of(" \t\n\v\f\r", digits_end), text.size());
+            halves.push_back(logo_half{row, text.substr(first), line});
         } else if (text.size() == 8 && text.rfind("letter ", 0) == 0) {
             read_letter_rows(lines, i, text[7], line);
         } else {

@@ -8,6 +8,7 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
+#include "tools/common/numbers.h"
 
 constexpr int32_t widest_title = 24;  // cells in the status panel's title bar
 
@@ -34,11 +35,9 @@ static void check_value(issue_identity& issue, const std::string& path, int32_t 
                         const std::string& value) {
     int32_t day = 0;
     if (key == "number") {
-        int consumed = 0, n = 0;
-        if (std::sscanf(value.c_str(), "%d%n", &n, &consumed) != 1 || static_cast<size_t>(consumed) != value.size() ||
-            n < 1 || n > 999) {
+        int32_t n = 0;
+        if (read_whole_number(value, 1, 999, n) != number_reading::whole)
             report_fault(path, line, "the number is a whole number 1..999, not '" + value + "'");
-        }
         issue.number = n;
     } else if (key == "month") {
         if (!read_date(value, false, issue.year, issue.month, day))
@@ -67,7 +66,7 @@ issue_identity read_issue_file(const std::string& path) {
     issue_identity issue;
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_fault(path, 1, "cannot read the issue file");
+        report_fault(path, 1, "cannot read the issue file" + read_refusal());
         return issue;
     }
     std::map<std::string, int32_t> given_at;

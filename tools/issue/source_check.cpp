@@ -20,10 +20,11 @@ static std::string refuse_character(char32_t c, const std::string& bytes) {
     if (c == '\r') return "carriage return; save the file with plain LF line ends";
     if (c == 0xFEFF) return "byte order mark; save the file as UTF-8 without it";
     if (c < 32 || c == 127 || (c >= 0x80 && c < 0xA0)) return "control character " + describe(c) + " cannot be shown";
+    // An invisible or line-turning character is named by its number alone.
+    const std::string shown = shown_by_number(c) ? "" : "'" + bytes + "' (";
     if (cp437_from_unicode(c) < 0)
-        return "character '" + bytes + "' (" + describe(c) +
-               ") has no code page 437 form; leave it out or use one "
-               "that has";
+        return "character " + shown + describe(c) + (shown.empty() ? "" : ")") +
+               " has no code page 437 form; leave it out or use one that has";
     return "";
 }
 

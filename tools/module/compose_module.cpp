@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // compose_module: turns a text score into a FastTracker 2 module, synthesising every instrument.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,20 @@ int main(int argc, char** argv) {
     if (argc != 3 && !wavs) return wrong_call(tool);
     const score_data score = read_score(argv[1]);
     if (fault_count() != 0) return finish_run();
+    double steps = 0.0;
+    const instrument_recipe* costliest = nullptr;
+    for (const instrument_recipe& recipe : score.instruments) {
+        steps += render_steps(recipe);
+        if (costliest == nullptr || render_steps(recipe) > render_steps(*costliest)) costliest = &recipe;
+    }
+    if (steps > render_budget) {
+        report_fault(argv[1], costliest->line,
+                     "the instruments take " + std::to_string(std::lrint(steps / 1e6)) +
+                         " million oscillator steps to render, more than the " +
+                         std::to_string(std::lrint(render_budget / 1e6)) + " million a score may; '" + costliest->name +
+                         "' takes the most: shorten it, or give it fewer voices, chord notes or zones");
+        return finish_run();
+    }
     std::vector<std::vector<rendered_sample>> samples(score.instruments.size());
     for (size_t i = 0; i < score.instruments.size(); ++i) {
         const instrument_recipe& recipe = score.instruments[i];

@@ -18,6 +18,8 @@ struct phrase_def {
 // Separates brackets from the words they touch: "(kick" -> "(" "kick", "hat)x4" -> "hat" ")x4".
 std::vector<source_token> split_brackets(const std::vector<source_token>& words);
 
+// Starts the work budget of a score's tracks afresh; read_score calls it first.
+void start_track_expansion();
 // The cells of one channel of a pattern, exactly `rows` of them.
 std::vector<cell> expand_track(const std::vector<source_token>& tokens, int32_t rows, const score_data& score,
                                const std::vector<phrase_def>& phrases, int32_t header_line);

@@ -162,9 +162,11 @@ static void read_line(score_reader& reader, const std::vector<source_token>& wor
         const std::string block = reader.block;
         reader.block.clear();
         if (reader.block_refused) return;
-        check_arguments(words, 1);
+        // The block is closed before its `end` line is judged, so a refused `end x` still
+        // leaves a whole instrument (its notes given) for the patterns that play it.
         if (block == "pattern") end_pattern(reader);
         if (block == "instrument") end_instrument(reader.score.instruments.back());
+        check_arguments(words, 1);
     } else if (reader.block_refused) {
         // the lines of a block whose opening was refused have nothing to belong to
     } else if (reader.block == "instrument") {
@@ -201,10 +203,11 @@ static void finish_order(score_reader& reader) {
 
 score_data read_score(const std::string& path) {
     score_path = path;
+    start_track_expansion();
     score_reader reader;
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_score_fault(1, "cannot read the score");
+        report_score_fault(1, "cannot read the score" + read_refusal());
         return reader.score;
     }
     for (size_t i = 0; i < lines.size(); ++i) {

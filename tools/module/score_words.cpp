@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tools/common/numbers.h"
 #include "tools/module/score.h"
 
 std::vector<source_token> split_line(const std::string& text, int32_t line) {
@@ -48,14 +49,10 @@ double token_number(const source_token& token, double low, double high) {
 }
 
 int32_t token_integer(const source_token& token, int32_t low, int32_t high) {
-    bool digits = !token.text.empty();
-    for (size_t i = 0; i < token.text.size(); ++i) {
-        const bool sign = i == 0 && token.text[i] == '-' && token.text.size() > 1;
-        if (!sign && !std::isdigit(static_cast<unsigned char>(token.text[i]))) digits = false;
-    }
-    if (!digits || token.text.size() > 9) score_error(token.line, "'" + token.text + "' is not a whole number");
-    const int32_t value = std::stoi(token.text);
-    if (value < low || value > high)
+    int32_t value = 0;
+    const number_reading reading = read_whole_number(token.text, low, high, value);
+    if (reading == number_reading::not_a_number) score_error(token.line, "'" + token.text + "' is not a whole number");
+    if (reading == number_reading::out_of_range)
         score_error(token.line, token.text + " is outside " + std::to_string(low) + " .. " + std::to_string(high));
     return value;
 }

@@ -268,6 +268,33 @@ static rendered_sample render_zone(const instrument_recipe& recipe, int32_t zone
     return sample;
 }
 
+// The oscillator steps the recipe takes to render: per zone its frames times, for every tonal
+// voice at every chord offset, the harmonics summed at its lowest pitch (one for a sine, a
+// triangle, FM or noise). An upper bound, as the pitch only rises from there.
+double render_steps(const instrument_recipe& recipe) {
+    const double frames = std::max(2.0, recipe.length * recipe.rate);
+    double lowest_chord = 0.0;
+    for (double offset : recipe.chord) lowest_chord = std::min(lowest_chord, offset);
+    double steps = 0.0;
+    for (int32_t note : recipe.zones) {
+        for (const voice_recipe& voice : recipe.voices) {
+            if (voice.kind == "noise") {
+                steps += frames;
+                continue;
+            }
+            const double semitones = voice.semitones + lowest_chord + std::min(0.0, recipe.pitch_from);
+            const double hz = note_hz(note) * voice.ratio * std::pow(2.0, semitones / 12.0 - 100.0 / 1200.0);
+            double harmonics = 1.0;
+            if (voice.kind == "saw" || voice.kind == "square") harmonics = harmonic_limit(hz, recipe.rate);
+            if (voice.kind == "partials")
+                harmonics =
+                    std::min<double>(harmonic_limit(hz, recipe.rate), static_cast<double>(voice.partials.size()));
+            steps += frames * harmonics * static_cast<double>(recipe.chord.size());
+        }
+    }
+    return steps;
+}
+
 std::vector<rendered_sample> render_instrument(const instrument_recipe& recipe) {
     std::vector<rendered_sample> samples;
     for (int32_t note : recipe.zones) samples.push_back(render_zone(recipe, note));

@@ -4,8 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/numbers.h"
 #include "tools/module/parse.h"
 #include "tools/module/score_words.h"
+
+// A track longer than this is refused where it runs past it: sixteen times the longest
+// pattern, so a track that is merely too long still gets the exact count of its rows.
+constexpr size_t longest_track = 4096;
+// Words (and phrase names looked through) the tracks of one score may take to expand; the
+// issue's tunes take a few thousand. A repeat or phrase that multiplies without end, even one
+// that plays no rows (a repeated @name), is refused when it has spent this.
+constexpr int64_t expansion_budget = int64_t{1} << 22;
+static int64_t expansion_spent = 0;  // by the score being read; reset by start_track_expansion
+
+void start_track_expansion() { expansion_spent = 0; }
 
 // What a track carries from one word to the next while it is expanded.
 struct track_state {
@@ -15,7 +27,21 @@ struct track_state {
     int32_t rows = 0;        // the pattern's, to name the word that runs past its end
     std::string overflow;    // what that word is, for the message; empty while the track fits
     int32_t overflow_line = 0;
+    int32_t top_line = 0;  // the line of the track's own word being expanded
 };
+
+// Charges the budget with `words` steps; a track that has spent it, or grown past any pattern
+// many times over, is refused at its own word that set it going.
+static void charge(const track_state& state, size_t cells, int64_t words) {
+    expansion_spent += words;
+    if (cells > longest_track)
+        score_error(state.top_line, "this track runs past " + std::to_string(longest_track) + " rows, its pattern " +
+                                        std::to_string(state.rows) + ": a repeat or phrase here plays far too often");
+    if (expansion_spent > expansion_budget)
+        score_error(state.top_line,
+                    "the score's tracks take more than " + std::to_string(expansion_budget) +
+                        " steps to expand here: a repeat or phrase multiplies without end (repeats nest too deep?)");
+}
 
 // Names the track's word that ran past the pattern's last row: the staff look there first,
 // and a phrase that grew is the usual reason.
@@ -31,6 +57,7 @@ static void note_overflow(const source_token& token, size_t from, size_t to, tra
 }
 
 static int32_t instrument_index(const score_data& score, const std::string& name) {
+    expansion_spent += static_cast<int64_t>(score.instruments.size());
     for (size_t i = 0; i < score.instruments.size(); ++i) {
         if (score.instruments[i].name == name) return static_cast<int32_t>(i) + 1;
     }
@@ -74,8 +101,9 @@ static void apply_attribute(const source_token& token, const std::string& attr, 
             if (!std::isdigit(static_cast<unsigned char>(attr[i])))
                 score_error(token.line, "volume '" + attr + "' is not vNN");
         }
-        const int32_t volume = std::stoi(attr.substr(1));
-        if (volume > 64) score_error(token.line, "volume " + attr.substr(1) + " is above 64");
+        int32_t volume = 0;
+        if (read_whole_number(attr.substr(1), 0, 64, volume) != number_reading::whole)
+            score_error(token.line, "volume " + attr.substr(1) + " is above 64");
         out.volume = static_cast<uint8_t>(0x10 + volume);
         return;
     }
@@ -177,11 +205,15 @@ static void expand_phrase(const source_token& token, int32_t transpose, const sc
         while (digits < token.text.size() && std::isdigit(static_cast<unsigned char>(token.text[digits]))) ++digits;
         if (digits == at + 1)
             score_error(token.line, "'" + token.text + "': a transposition needs a number of semitones");
-        shift = std::stoi(token.text.substr(at + 1, digits - at - 1)) * (token.text[at] == '-' ? -1 : 1);
+        // A note moved further than the module's 96 notes leaves them whatever it started as.
+        if (read_whole_number(token.text.substr(at + 1, digits - at - 1), 0, 95, shift) != number_reading::whole)
+            score_error(token.line, "'" + token.text + "': a transposition moves 0 to 95 semitones");
+        if (token.text[at] == '-') shift = -shift;
         at = digits;
     }
     if (at != token.text.size())
         score_error(token.line, "'" + token.text + "': write *name, *name+N or *name-N (repeat with ( ... )xN)");
+    expansion_spent += static_cast<int64_t>(phrases.size());
     for (const phrase_def& phrase : phrases) {
         if (phrase.name != name) continue;
         expand_words(phrase.tokens, 0, phrase.tokens.size(), transpose + shift, score, phrases, state, out);
@@ -208,6 +240,8 @@ static void expand_words(const std::vector<source_token>& tokens, size_t begin, 
     for (size_t i = begin; i < end; ++i) {
         const source_token& token = tokens[i];
         const size_t from = out.size();
+        if (state.depth == 1) state.top_line = token.line;
+        charge(state, out.size(), 1);
         if (token.text == "(") {
             const size_t close = closing_bracket(tokens, i, end);
             const int32_t times = repeat_count(tokens[close], 1);
@@ -223,6 +257,7 @@ static void expand_words(const std::vector<source_token>& tokens, size_t begin, 
         } else if (token.text[0] == '.') {
             const int32_t rests =
                 token.text.size() == 1 ? 1 : token_integer({token.text.substr(1), token.line, false}, 1, 256);
+            charge(state, out.size() + static_cast<size_t>(rests), 0);
             out.insert(out.end(), static_cast<size_t>(rests), cell{});
         } else {
             out.push_back(row_cell(token, transpose, score, state));

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     const std::string source = argv[1];
     std::vector<std::string> lines;
     if (!read_lines(source, lines)) {
-        report_fault(source, 1, "cannot read the font source");
+        report_fault(source, 1, "cannot read the font source" + read_refusal());
         return finish_run();
     }
     const font_source font = read_font_source(source, lines);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // check_sid: checks the intro tune's PSID image before it is embedded: the header must describe
 // what the magazine's PSID player is asked for (a version 2 image whose third song plays at
-// 50 Hz on PAL).
+// 50 Hz on PAL), and the program it loads must hold the code its init and play addresses run.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,7 @@
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
 #include "tools/common/tool_call.h"
+#include "tools/sid/program_walk.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ const tool_description tool = {
     "check_sid", "IMAGE STAMP",
     "Checks the intro tune's PSID image (version 2, the program at $0400..$9FFF, three songs or\n"
     "more paced by the 50 Hz vertical blank on PAL, plain-text name, author and release fields)\n"
-    "and writes STAMP when it is right; else `IMAGE:1: message`. Reassemble a refused image\n"
-    "from assets/music/intro_tune.a with tools/sid/assemble.sh.\n"};
+    "and the program itself: the code init and play reach is whole 6502 code inside it, so a\n"
+    "cut-off or overwritten image is refused. Writes STAMP when it is right; else\n"
+    "`IMAGE:1: message`. Reassemble a refused image from assets/music/intro_tune.a with\n"
+    "tools/sid/assemble.sh.\n"};
 
 constexpr size_t header_size = 0x7C;
 
@@ -74,7 +77,11 @@ std::string problem(const std::vector<uint8_t>& b) {
     if ((flags & ~uint32_t{0x3C}) != 0) return "the flags set bits a version 2 image does not have";
     if (b[0x78] != 0 || b[0x79] != 0) return "the free-page fields must be 0, so the player finds its own page";
     if (b[0x7A] != 0 || b[0x7B] != 0) return "the reserved bytes at $7A and $7B must be 0";
-    return "";
+    // The header has no length: the file's own is the program's, so a cut is seen only in the
+    // code, which must be whole wherever init and play lead.
+    const loaded_program program{load, std::vector<uint8_t>(b.begin() + header_size + 2, b.end())};
+    if (const std::string fault = walk_program(program, init, "init"); !fault.empty()) return fault;
+    return walk_program(program, play, "play");
 }
 
 }  // namespace
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
     if (call_answered(tool, argc, argv, 2, 2, status)) return status;
     std::vector<uint8_t> bytes;
     if (!read_bytes(argv[1], bytes)) {
-        report_fault(argv[1], 1, "cannot read the PSID image");
+        report_fault(argv[1], 1, "cannot read the PSID image" + read_refusal());
     } else if (const std::string why = problem(bytes); !why.empty()) {
         report_fault(argv[1], 1, why + " (reassemble it from assets/music/intro_tune.a)");
     }

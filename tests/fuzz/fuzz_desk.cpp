@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The chart desk over the rehearsal issue's month with one of its three files replaced by the
+// input: the first byte chooses the release log, the standings or the groups.
+#include <string>
+
+#include "tests/fuzz/fuzz_input.h"
+#include "tools/common/diagnostics.h"
+#include "tools/desk/desk.h"
+#include "tools/issue/issue_file.h"
+
+static desk_sources month;  // the rehearsal month as read
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const std::string dir = VELLORIX_SOURCE_DIR "/tests/rehearsal";
+    const issue_identity issue = read_issue_file(dir + "/issue.txt");
+    month.year = issue.year;
+    month.month = issue.month;
+    month.releases = read_desk_file(dir + "/desk/releases.txt");
+    month.standings = read_desk_file(dir + "/desk/standings.txt");
+    month.groups = read_desk_file(dir + "/desk/groups.txt");
+    forget_diagnostics();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    desk_sources sources = month;
+    desk_file* files[] = {&sources.releases, &sources.standings, &sources.groups};
+    files[input_choice(data, size, 3)]->lines = input_lines(data + 1, size - 1);
+    forget_diagnostics();
+    score_desk(sources);
+    return 0;
+}
