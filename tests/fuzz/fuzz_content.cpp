@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The content compiler over a small issue folder (a copy of the rehearsal issue) with one of its
+// The content compiler over a small issue folder (a copy of tests/fuzz/issue) with one of its
 // files replaced by the input: the first byte chooses the issue file, the ticker or a section.
 #include <algorithm>
 #include <filesystem>
@@ -19,7 +19,7 @@ static std::vector<std::string> pristine;  // what each holds in the copy
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder = scratch_path("assets");
-    fs::copy(VELLORIX_SOURCE_DIR "/tests/rehearsal", folder, fs::copy_options::recursive);
+    fs::copy(VELLORIX_SOURCE_DIR "/tests/fuzz/issue", folder, fs::copy_options::recursive);
     files = {folder + "/issue.txt", folder + "/ticker.txt"};
     std::vector<std::string> sections;
     for (const auto& entry : fs::directory_iterator(folder + "/sections")) sections.push_back(entry.path().string());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The chart desk over the rehearsal issue's month with one of its three files replaced by the
-// input: the first byte chooses the release log, the standings or the groups.
+// The chart desk over the fuzz issue's month (tests/fuzz/issue) with one of its three files
+// replaced by the input: the first byte chooses the release log, the standings or the groups.
 #include <string>
 
 #include "tests/fuzz/fuzz_input.h"
@@ -8,10 +8,10 @@
 #include "tools/desk/desk.h"
 #include "tools/issue/issue_file.h"
 
-static desk_sources month;  // the rehearsal month as read
+static desk_sources month;  // the fuzz issue's month as read
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::string dir = VELLORIX_SOURCE_DIR "/tests/rehearsal";
+    const std::string dir = VELLORIX_SOURCE_DIR "/tests/fuzz/issue";
     const issue_identity issue = read_issue_file(dir + "/issue.txt");
     month.year = issue.year;
     month.month = issue.month;

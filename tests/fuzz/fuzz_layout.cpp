@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The background painter's readers on the input: the first byte chooses the layout (painted
-// with the house's label font and the rehearsal issue's catalogue) or the label font itself.
+// with the house's label font and the fuzz issue's catalogue) or the label font itself.
 #include <string>
 
 #include "tests/fuzz/fuzz_input.h"
@@ -12,7 +12,7 @@
 static bool house_font_loaded = false;  // false after the input stood in for the font
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    layout_catalogue_path = VELLORIX_SOURCE_DIR "/tests/rehearsal/contents.txt";
+    layout_catalogue_path = VELLORIX_SOURCE_DIR "/tests/fuzz/issue/contents.txt";
     layout_catalogue = read_catalogue(layout_catalogue_path);
     return 0;
 }

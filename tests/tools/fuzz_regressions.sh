@@ -42,8 +42,10 @@ cases=(
 # The input without its first byte, for the targets where that byte chooses the file.
 body() { tail -c +2 "$1" >"$2"; }
 choice() { head -c 1 "$1"; }
+# The fuzz targets' own small issue, whose files the inputs stand in for.
+fixture=$src/tests/fuzz/issue
 issue_copy() {
-  rm -rf "$work/assets" && cp -r "$src/tests/rehearsal" "$work/assets"
+  rm -rf "$work/assets" && cp -r "$fixture" "$work/assets"
 }
 
 # A tool may take 1 GiB, so one that would build a huge string or table fails here instead of
@@ -62,7 +64,7 @@ run_case() {  # target file
   eval "$memory_limit"
   case $1 in
     module) timeout 60 "$tools/module/compose_module" "$input" "$out/tune.xm" ;;
-    intro_texts) timeout 60 "$tools/intro_art/compile_intro_texts" "$input" "$src/tests/rehearsal/issue.txt" "$out" ;;
+    intro_texts) timeout 60 "$tools/intro_art/compile_intro_texts" "$input" "$fixture/issue.txt" "$out" ;;
     logo) timeout 60 "$tools/intro_art/paint_intro_logo" "$input" "$out/logo.bmp" ;;
     sid) timeout 60 "$tools/sid/check_sid" "$input" "$out/stamp" ;;
     fonts)
@@ -72,7 +74,7 @@ run_case() {  # target file
     layout)
       body "$input" "$work/layout.txt"
       timeout 60 "$tools/background/paint_background" "$work/layout.txt" "$src/assets/background/label_font.txt" \
-        "$src/tests/rehearsal/issue.txt" "$src/tests/rehearsal/contents.txt" "$out/background.bmp" ;;
+        "$fixture/issue.txt" "$fixture/contents.txt" "$out/background.bmp" ;;
     content)
       issue_copy
       local files=("$work/assets/issue.txt" "$work/assets/ticker.txt" "$work/assets/sections"/*.txt)
