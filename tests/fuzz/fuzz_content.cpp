@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The content compiler over a small issue folder (a copy of tests/fuzz/issue) with one of its
-// files replaced by the input: the first byte chooses the issue file, the ticker or a section.
+// files replaced by the input: the first byte chooses the issue file ('0'), the ticker ('1'),
+// the catalogue ('2') or a section ('3' and on, in the order of their names).
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -20,7 +21,7 @@ static std::vector<std::string> pristine;  // what each holds in the copy
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder = scratch_path("assets");
     fs::copy(VELLORIX_SOURCE_DIR "/tests/fuzz/issue", folder, fs::copy_options::recursive);
-    files = {folder + "/issue.txt", folder + "/ticker.txt"};
+    files = {folder + "/issue.txt", folder + "/ticker.txt", folder + "/contents.txt"};
     std::vector<std::string> sections;
     for (const auto& entry : fs::directory_iterator(folder + "/sections")) sections.push_back(entry.path().string());
     std::sort(sections.begin(), sections.end());

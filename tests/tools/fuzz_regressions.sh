@@ -77,7 +77,8 @@ run_case() {  # target file
         "$fixture/issue.txt" "$fixture/contents.txt" "$out/background.bmp" ;;
     content)
       issue_copy
-      local files=("$work/assets/issue.txt" "$work/assets/ticker.txt" "$work/assets/sections"/*.txt)
+      local files=("$work/assets/issue.txt" "$work/assets/ticker.txt" "$work/assets/contents.txt"
+        "$work/assets/sections"/*.txt)
       body "$input" "${files[$(choice "$input")]}"
       timeout 60 "$tools/content/compile_content" "$work/assets" "$out" ;;
     desk)

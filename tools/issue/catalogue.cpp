@@ -169,7 +169,11 @@ issue_catalogue read_catalogue(const std::string& path) {
     catalogue.tunes.resize(1);
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_fault(path, 1, "cannot read the catalogue; every assets folder has one (see assets/contents.txt)");
+        // A missing catalogue gets the hint; a file refused unread (a FIFO, too large) its reason.
+        const std::string refusal = read_refusal();
+        report_fault(path, 1,
+                     "cannot read the catalogue" +
+                         (refusal.empty() ? "; every assets folder has one (see assets/contents.txt)" : refusal));
         return catalogue;
     }
     std::map<std::string, int32_t> taken;
