@@ -81,6 +81,14 @@ stray=$(tr ' ' '\n' <<<"$imports" | grep -v -x -E '(advapi32|gdi32|imm32|kernel3
 subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem.*(\(.*\))/\1/p'; }
 [ "$(subsystem "$programs/vellorix.exe")" = "Windows GUI" ]; expect "vellorix.exe is a windowed program" $?
 [ "$(subsystem "$programs/vellorix-export.exe")" = "Windows CUI" ]; expect "vellorix-export.exe is a console program" $?
+# Hardened as the Linux programs are, as far as PE goes: the stack protector's and the fortified
+# calls' checks linked in (GCC's libssp), the image marked for ASLR and DEP.
+for program in vellorix.exe vellorix-export.exe; do
+  marks=$(x86_64-w64-mingw32-objdump -p "$programs/$program" | sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p')
+  grep -qa 'stack smashing detected' "$programs/$program" && grep -qa 'buffer overflow detected' "$programs/$program" &&
+    grep -q DYNAMIC_BASE <<<"$marks" && grep -q HIGH_ENTROPY_VA <<<"$marks" && grep -q NX_COMPAT <<<"$marks"
+  expect "$program is hardened (stack protector, fortified calls, ASLR, DEP)" $?
+done
 unzip -p "$zip" "*/README.txt" | head -n 3 | grep -q $'\r$'; expect "README.txt has Windows line ends" $?
 
 # The options answer without a window.
