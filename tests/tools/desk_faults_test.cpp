@@ -238,7 +238,9 @@ const std::vector<fault_case> standings_cases = {
     {"a gap in the places",
      which::standings,
      {"Driftnettle | 0 0 | 20 1 | - - 4"},
-     {s + "the all-time places run 1..4 without gaps, but no group has place 3"}},
+     {s + "the all-time places run 1..3, one for each of the 3 groups with an all-time place, but no group has place "
+          "3, and 'Driftnettle' has place 4; copy the places from the previous issue's chart again, or give a missing "
+          "group its line back"}},
     {"an earlier game twice", which::standings, {"earlier: Old Yarn"}, {s + "'Old Yarn' is listed already, line 3"}},
     {"a January issue with year points",
      which::standings,

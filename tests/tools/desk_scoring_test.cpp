@@ -155,7 +155,7 @@ TEST(DeskScoring, NumberFormats) {
     EXPECT_FALSE(format_figure({"Quibble", false, 0, ""}, "members", "words", out, why));
     EXPECT_EQ(why, "the format words spells out a number, and members is not one");
     EXPECT_FALSE(format_figure({"3", true, 3, ""}, "groups", "roman", out, why));
-    EXPECT_EQ(why, "unknown format 'roman'; the formats are words, Words and ordinal");
+    EXPECT_EQ(why, "unknown format 'roman'; the formats are words, Words, ordinal, nth and Nth");
 }
 
 }  // namespace

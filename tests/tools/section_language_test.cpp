@@ -202,7 +202,7 @@ const std::vector<fault_case> fault_cases = {
      {"1:2: the figure {place:Slatewing}: 'Slatewing' is not in the monthly chart, so it has no place"}},
     {"an unknown format",
      {" {groups|roman}", "<END>"},
-     {"1:2: the figure {groups|roman}: unknown format 'roman'; the formats are words, Words and ordinal"}},
+     {"1:2: the figure {groups|roman}: unknown format 'roman'; the formats are words, Words, ordinal, nth and Nth"}},
     {"a brace left open",
      {" a {groups b", "<END>"},
      {"1:4: a { without its }; a figure is written {name}, and {{ gives a brace"}},

@@ -30,7 +30,7 @@ compiled_issue compile_issue(const std::string& assets_dir) {
     result.has_desk = std::filesystem::is_directory(desk_dir, failure);
     // Without a readable month the desk cannot tell which dates belong to the issue.
     if (result.has_desk && result.issue.month != 0)
-        result.desk = read_desk(desk_dir, result.issue.year, result.issue.month);
+        result.desk = read_desk(desk_dir, result.issue.year, result.issue.month, result.issue.number);
     find_section_files(assets_dir + "/sections", result.sections);
     const desk_month* desk = result.has_desk ? &result.desk : nullptr;
     for (int32_t s = 1; s <= section_total; ++s) {

@@ -28,15 +28,17 @@ static std::string move_text(int32_t previous, int32_t now) {
     return previous > now ? "+" + std::to_string(previous - now) : "-" + std::to_string(now - previous);
 }
 
+bool ranks_above(const chart_entry& a, const chart_entry& b) {
+    if (a.points != b.points) return a.points > b.points;
+    if (a.releases != b.releases) return a.releases < b.releases;
+    return alphabetical(a.group, b.group);
+}
+
 chart make_chart(const std::vector<chart_entry>& entries) {
     std::vector<chart_entry> ranked;
     for (const chart_entry& e : entries)
         if (e.points > 0) ranked.push_back(e);
-    std::sort(ranked.begin(), ranked.end(), [](const chart_entry& a, const chart_entry& b) {
-        if (a.points != b.points) return a.points > b.points;
-        if (a.releases != b.releases) return a.releases < b.releases;
-        return alphabetical(a.group, b.group);
-    });
+    std::sort(ranked.begin(), ranked.end(), ranks_above);
     chart c;
     for (size_t i = 0; i < ranked.size(); ++i) {
         const int32_t place = static_cast<int32_t>(i) + 1;

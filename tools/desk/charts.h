@@ -25,8 +25,11 @@ struct chart {
     std::vector<std::string> lines;  // the rows as printed, UTF-8
 };
 
-// The entries with points, ordered by points, then fewer releases, then name (rule 42), with
-// their places and moves.
+// Rule 42's order, which every chart keeps: more points first, then fewer releases, then the
+// name in alphabetical order (capitals not counted, then byte order).
+bool ranks_above(const chart_entry& a, const chart_entry& b);
+
+// The entries with points, ordered by rule 42, with their places and moves.
 chart make_chart(const std::vector<chart_entry>& entries);
 
 // The group's row, or nullptr when it is not in the chart.
