@@ -22,7 +22,7 @@ static std::string pair_text(int32_t points, int32_t releases) {
 
 // The history ends with the issue before this one.
 static void check_end(const history_table& history, int32_t number, int32_t year, int32_t month) {
-    const int32_t previous = year * 12 + month - 1;  // in months since year 0, January 0
+    const int32_t previous = year * 12 + month - 2;  // the month before, counted from January of year 0
     const std::string before = month_name(previous % 12 + 1) + " " + std::to_string(previous / 12);
     if (history.issues.empty()) {
         if (number > 1)
