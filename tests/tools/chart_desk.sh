@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The chart desk end to end on the made-up month in tests/tools/desk_month: score_month prints
 # the scored month for the staff, compile_content puts the desk's rows, blocks and figures into
-# the sections, and a broken log stops both with its message and no output.
+# the sections, and a broken log stops both with its message and no output; carry_month writes a
+# made-up December's next month (tests/tools/desk_carry).
 # $1 = build folder, $2 = source folder.
 set -u
 build=$(cd "$1" && pwd)
@@ -69,6 +70,32 @@ for tool in "$score" "$compiler"; do
     [ -s "$work/broken.out" ] && fail "$name printed despite the faults" "$work/broken.out"
     [ -n "$(ls -A "$work/out")" ] && fail "$name wrote output despite the faults"
 done
+
+# The carry: the made-up December of tests/tools/desk_carry carried into a January folder, which
+# gets the standings, the history, an empty log, the groups and the issue file; a folder whose log
+# holds a month already is left alone unless --replace; a folder is not carried into itself.
+carry="$build/tools/desk/carry_month"
+rm -rf "$work/dec" "$work/jan"
+cp -r "$2/tests/tools/desk_carry" "$work/dec"
+if ! (cd "$work" && "$carry" dec jan > "$work/carry.out" 2> "$work/carry.err"); then
+    fail "carry_month on a sound December" "$work/carry.err"
+else
+    grep -qxF 'Ferrous Owl   | 0 0 | 89 4  | 1 - 3' "$work/jan/desk/standings.txt" || fail "the carried standings" "$work/jan/desk/standings.txt"
+    grep -qxF 'year 2009 | 3 groups, 21 releases, 571 points' "$work/jan/desk/history.txt" || fail "the year's chart in the history" "$work/jan/desk/history.txt"
+    grep -qxF 'number: 4' "$work/jan/issue.txt" && grep -qxF 'month: 2010-01' "$work/jan/issue.txt" || fail "the next issue file" "$work/jan/issue.txt"
+    grep -q '^[^#]' "$work/jan/desk/releases.txt" && fail "the new log is empty" "$work/jan/desk/releases.txt"
+    cmp -s "$work/dec/desk/groups.txt" "$work/jan/desk/groups.txt" || fail "the groups' facts carried"
+    grep -q 'carried into issue 4 (January 2010)' "$work/carry.out" || fail "carry_month says what it wrote" "$work/carry.out"
+fi
+echo '02.01.10 08:00 | Ferrous Owl | Snow Globe | release' >> "$work/jan/desk/releases.txt"
+(cd "$work" && "$carry" dec jan > "$work/carry.out" 2> "$work/carry.err") && fail "carry_month wrote over a month" "$work/carry.out"
+grep -qxF "jan/desk/releases.txt:1: this folder holds a month of its own already; give --replace to write over it" "$work/carry.err" \
+    || fail "carry_month says why it leaves the month" "$work/carry.err"
+grep -q 'Snow Globe' "$work/jan/desk/releases.txt" || fail "the month is left as it was"
+(cd "$work" && "$carry" --replace dec jan > /dev/null 2> "$work/carry.err") || fail "carry_month --replace" "$work/carry.err"
+grep -q 'Snow Globe' "$work/jan/desk/releases.txt" && fail "--replace writes the new month's empty log"
+(cd "$work" && "$carry" dec dec > /dev/null 2> "$work/carry.err") && fail "carry_month carried a folder into itself"
+grep -qF "dec/desk/releases.txt:1: this folder holds the month being carried" "$work/carry.err" || fail "the message for a folder carried into itself" "$work/carry.err"
 
 [ "$failures" -eq 0 ] && echo "chart desk: all cases pass"
 exit $((failures > 0))

@@ -82,15 +82,16 @@ static std::string standings_text(const desk_month& desk, const issue_identity& 
         "# A group new to the charts gets a line `NAME | 0 0 | 0 0 | - - -`. The earlier: lines name\n"
         "# every game released so far, so that a release of one of them this month is a later one.\n\n";
     const std::vector<std::string> groups = carried_groups(desk);
-    int32_t name_width = 0, year_width = 0;
+    int32_t name_width = 0, year_width = 0, alltime_width = 0;
     for (const std::string& g : groups) {
         name_width = std::max(name_width, character_count(g));
         year_width = std::max(year_width, static_cast<int32_t>(pair_text(desk.yearly, g).size()));
+        alltime_width = std::max(alltime_width, static_cast<int32_t>(pair_text(desk.alltime, g).size()));
     }
     for (const std::string& g : groups) {
         const std::string year_pair = january ? "0 0" : pair_text(desk.yearly, g);
         text += padded(g, name_width) + " | " + padded(year_pair, january ? 3 : year_width) + " | " +
-                pair_text(desk.alltime, g) + " | " + place_text(desk.monthly, g) + " " +
+                padded(pair_text(desk.alltime, g), alltime_width) + " | " + place_text(desk.monthly, g) + " " +
                 (january ? "-" : place_text(desk.yearly, g)) + " " + place_text(desk.alltime, g) + "\n";
     }
     const std::vector<std::string> games = released_games(desk);

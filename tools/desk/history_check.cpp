@@ -20,8 +20,9 @@ static std::string pair_text(int32_t points, int32_t releases) {
     return std::to_string(points) + " " + std::to_string(releases);
 }
 
-// The history ends with the issue before this one.
-static void check_end(const history_table& history, int32_t number, int32_t year, int32_t month) {
+// The history ends with the issue before this one; false (after the fault) when it does not,
+// since its sums then belong to another month.
+static bool check_end(const history_table& history, int32_t number, int32_t year, int32_t month) {
     const int32_t previous = year * 12 + month - 2;  // the month before, counted from January of year 0
     const std::string before = month_name(previous % 12 + 1) + " " + std::to_string(previous / 12);
     if (history.issues.empty()) {
@@ -29,23 +30,28 @@ static void check_end(const history_table& history, int32_t number, int32_t year
             report_fault(history.path, 1,
                          "the history holds no issue, but this is issue " + std::to_string(number) +
                              "; it holds one record for each issue before this one, the last covering " + before);
-        return;
+        return number <= 1;
     }
     const history_record& last = history.issues.back();
-    if (last.year * 12 + last.month - 1 != previous)
+    if (last.year * 12 + last.month - 1 != previous) {
         report_fault(history.path, last.line,
                      "the history's last issue covers " + month_name(last.month) + " " + std::to_string(last.year) +
                          ", but the issue before this one covers " + before +
                          "; the history ends with the previous issue (the carry appends each month)");
-    else if (number != 0 && last.number != number - 1)
+        return false;
+    }
+    if (number != 0 && last.number != number - 1) {
         report_fault(history.path, last.line,
                      "the history's last issue is issue " + std::to_string(last.number) + ", but this is issue " +
                          std::to_string(number) + " (issue.txt); the history ends with the issue before this one");
+        return false;
+    }
+    return true;
 }
 
 void check_history(const history_table& history, const standings_table& standings, const std::string& standings_path,
                    int32_t number, int32_t year, int32_t month) {
-    check_end(history, number, year, month);
+    if (!check_end(history, number, year, month)) return;
     std::map<std::string, group_sums> sums;
     for (const history_record& record : history.issues) {
         for (const history_row& row : record.rows) {
@@ -62,13 +68,14 @@ void check_history(const history_table& history, const standings_table& standing
         const int32_t line = s.last_line != 0 ? s.last_line : (last != nullptr ? last->line : 1);
         if (s.alltime_points != g.alltime_points || s.alltime_releases != g.alltime_releases)
             report_fault(history.path, line,
-                         quoted(g.name) + "'s rows add up to " + pair_text(s.alltime_points, s.alltime_releases) +
+                         "the rows of " + quoted(g.name) + " add up to " +
+                             pair_text(s.alltime_points, s.alltime_releases) +
                              " (points, releases) over the history, but " + where + std::to_string(g.line) +
                              " carries " + pair_text(g.alltime_points, g.alltime_releases) +
                              " for all time before this month; correct the one that is wrong");
         else if (s.year_points != g.year_points || s.year_releases != g.year_releases)
             report_fault(history.path, line,
-                         quoted(g.name) + "'s rows add up to " + pair_text(s.year_points, s.year_releases) +
+                         "the rows of " + quoted(g.name) + " add up to " + pair_text(s.year_points, s.year_releases) +
                              " (points, releases) over the issues of " + std::to_string(year) + ", but " + where +
                              std::to_string(g.line) + " carries " + pair_text(g.year_points, g.year_releases) +
                              " for the year before this month; correct the one that is wrong");

@@ -112,6 +112,7 @@ static void check_chart(const std::string& path, const history_record& record) {
                              " by rule 42 (more points, then fewer releases, then the name), so their places swap");
         points += row.points, releases += row.releases, most = std::max(most, row.releases);
     }
+    if (!record.whole) return;  // a refused row would only echo in the totals
     const int32_t groups = static_cast<int32_t>(record.rows.size());
     if (record.groups != groups)
         report_fault(path, record.line,
@@ -233,7 +234,10 @@ history_table read_history(desk_file& file) {
             if (current == nullptr)
                 refuse_line(file.path, entry.line,
                             "a chart row outside a record; each record starts with its `issue` or `year` line");
+            const bool whole = current->whole;
+            current->whole = false;  // stays so when the row is refused
             current->rows.push_back(read_row(file.path, entry));
+            current->whole = whole;
         });
     }
     for (const history_record& r : table.issues) check_chart(file.path, r);

@@ -24,6 +24,7 @@ struct history_record {
     int32_t year = 0, month = 0;                   // month 0 for a year's record
     int32_t groups = 0, releases = 0, points = 0;  // as written; releases count a joint release once
     std::vector<history_row> rows;                 // place 1 first
+    bool whole = true;                             // no row refused: the totals can be checked
 };
 
 struct history_table {

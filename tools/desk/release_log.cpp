@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "tools/common/diagnostics.h"
-#include "tools/common/nearest_name.h"
 #include "tools/content/issue_file.h"
 #include "tools/content/source_check.h"
+#include "tools/desk/standings_file.h"
 
 static const char* const release_form =
     "write a release as `DATE TIME | GROUPS | GAME | KIND | TRAINER | EXTRAS | NOTE` (the last three may be left "
@@ -71,22 +71,6 @@ static std::vector<std::string> group_names(const std::string& column) {
     }
 }
 
-// A name close to a known one is a slip of the keys; any other is a group the standings lack.
-static std::string unknown_group_message(const std::string& g, const std::vector<std::string>& known, int32_t lines) {
-    const std::string nearest = nearest_name(g, known);
-    const size_t distance = nearest.empty() ? g.size() : name_distance(g, nearest);
-    std::string message =
-        !nearest.empty() && (distance <= 2 || distance * 4 <= g.size())
-            ? "unknown group " + quoted(g) + "; the nearest in standings.txt is " + quoted(nearest) +
-                  " (a new group gets a line there first)"
-            : quoted(g) +
-                  " has no line in standings.txt; give it its line there (a group new to the charts starts as `" + g +
-                  " | 0 0 | 0 0 | - - -`)";
-    if (lines > 1)
-        message += "; the log names it on " + std::to_string(lines - 1) + " more lines, left out as this one";
-    return message;
-}
-
 static void read_groups(const std::string& path, int32_t line, const std::string& column,
                         const std::vector<std::string>& known, unknown_counts& unknown, logged_release& r) {
     r.groups = group_names(column);
@@ -96,7 +80,7 @@ static void read_groups(const std::string& path, int32_t line, const std::string
         if (std::find(known.begin(), known.end(), g) == known.end()) {
             const auto found = unknown.find(g);
             if (found == unknown.end() || found->second == 0) throw line_refused{};  // reported at its first line
-            refuse_line(path, line, unknown_group_message(g, known, std::exchange(found->second, 0)));
+            refuse_line(path, line, unknown_group_text(g, known, std::exchange(found->second, 0)));
         }
         if (std::find(r.groups.begin(), r.groups.begin() + static_cast<long>(i), g) !=
             r.groups.begin() + static_cast<long>(i))

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tools/common/diagnostics.h"
+#include "tools/common/nearest_name.h"
 #include "tools/content/source_check.h"
 #include "tools/desk/charts.h"
 
@@ -218,4 +219,19 @@ std::vector<std::string> standing_names(const standings_table& table) {
     std::vector<std::string> names;
     for (const group_standing& g : table.groups) names.push_back(g.name);
     return names;
+}
+
+std::string unknown_group_text(const std::string& group, const std::vector<std::string>& known, int32_t lines) {
+    const std::string nearest = nearest_name(group, known);
+    const size_t distance = nearest.empty() ? group.size() : name_distance(group, nearest);
+    std::string message = !nearest.empty() && (distance <= 2 || distance * 4 <= group.size())
+                              ? "unknown group " + quoted(group) + "; the nearest in standings.txt is " +
+                                    quoted(nearest) + " (a new group gets a line there first)"
+                              : quoted(group) +
+                                    " has no line in standings.txt; give it its line there (a group new to the charts "
+                                    "starts as `" +
+                                    group + " | 0 0 | 0 0 | - - -`)";
+    if (lines > 1)
+        message += "; the file names it on " + std::to_string(lines - 1) + " more lines, left out as this one";
+    return message;
 }
