@@ -21,6 +21,7 @@ function(house_asset var relative)
   endif()
 endfunction()
 house_asset(reader_font_source fonts/reader_font.txt)
+house_asset(block_letters_source fonts/block_letters.txt)
 house_asset(logo_source intro/logo.txt)
 house_asset(intro_font_source intro/font.txt)
 house_asset(intro_texts_source intro/texts.txt)
@@ -62,8 +63,8 @@ add_custom_command(
   # The header stays untouched while it is the same, so the code that includes it is not
   # compiled again for an edit of the text.
   BYPRODUCTS ${generated_assets}/content_data.h
-  COMMAND compile_content ${assets_dir} ${generated_assets}
-  DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${desk_sources}
+  COMMAND compile_content ${assets_dir} ${generated_assets} ${block_letters_source}
+  DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${desk_sources} ${block_letters_source}
           ${generated_assets}/desk_files.txt ${assets_dir}/ticker.txt ${assets_dir}/issue.txt
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Compiling the issue, its sections and ticker message"

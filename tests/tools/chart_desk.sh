@@ -21,11 +21,14 @@ make_assets() {
     rm -rf "$work/in" "$work/out"
     mkdir -p "$work/in/sections" "$work/out"
     cp -r "$fixture/desk" "$fixture/issue.txt" "$work/in/"
-    for n in 01 04 06 07 08 09 10 11 12 13; do printf ' section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"; done
-    printf '@lines 9\n<H10>\n Pos.  Group\n@table monthly\n@pad\n<H10>\n<END>\n' > "$work/in/sections/02-chart.txt"
-    printf '{groups|Words} groups scored in {month}; {leader} lead with {points:Pickle Forge} points.\n<END>\n' \
+    local opening='\n<H3>\n<CYAN>\n Page\n\n<H3>\n<WHITE>\n'  # how chart and overview pages open
+    for n in 01 04 08 11 12 13; do printf ' section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"; done
+    for n in 06 07 09 10; do printf "$opening section %s\n<END>\n" "$n" > "$work/in/sections/$n-part-$n.txt"; done
+    printf "@lines 13\n$opening Pos.  Group\n@table monthly\n@pad\n<H10>\n<END>\n" > "$work/in/sections/02-chart.txt"
+    printf "$opening{groups|Words} groups scored in {month}; {leader} lead with {points:Pickle Forge} points.\n<END>\n" \
         > "$work/in/sections/03-overview.txt"
-    printf '<H6>\n@group Pickle Forge\nBrinesworth works alone.\n<END>\n' > "$work/in/sections/05-groups.txt"
+    printf '<H6>\n@group Pickle Forge\nBrinesworth works alone.\n@group Lanternfish\n@group Mossbadger\n<END>\n' \
+        > "$work/in/sections/05-groups.txt"
     printf '{D}Hello.\n' > "$work/in/ticker.txt"
 }
 
@@ -49,7 +52,7 @@ else
                     '" Brinesworth works alone.",'; do
         grep -qF -- "$expected" "$data" || fail "compiled content holds $expected" "$data"
     done
-    grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 9, 2, 2, ' "$data" || fail "the chart padded to its @lines" "$data"
+    grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 13, 9, 2, ' "$data" || fail "the chart padded to its @lines" "$data"
 fi
 
 # A broken log: every fault at once, status 1, nothing printed or written.

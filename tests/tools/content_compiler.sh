@@ -11,13 +11,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# A clean fixture: an issue file, thirteen sections of one text line and "<END>", and a short
-# ticker message.
+# A clean fixture: an issue file, thirteen sections of one text line and "<END>" (the chart and
+# overview pages opening as those pages do), and a short ticker message.
 make_fixture() {
     rm -rf "$work/in" "$work/out"
     mkdir -p "$work/in/sections" "$work/out/assets"
     for n in 01 02 03 04 05 06 07 08 09 10 11 12 13; do
-        printf ' text of section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"
+        case $n in
+            02|03|06|07|09|10) printf '\n<H3>\n<CYAN>\n Page %s\n\n<H3>\n<WHITE>\n text of section %s\n<END>\n' "$n" "$n" ;;
+            *) printf ' text of section %s\n<END>\n' "$n" ;;
+        esac > "$work/in/sections/$n-part-$n.txt"
     done
     printf '{D}Hello {W}again.\n' > "$work/in/ticker.txt"
     printf '# a rehearsal\nnumber: 7\nmonth: 2009-02\ntitle: THE VELLORIX 7\nreleased: 2009-03-02\n' > "$work/in/issue.txt"
@@ -42,16 +45,20 @@ cases=(
   "83 characters of block graphics|{ printf ' '; for i in \$(seq 82); do printf '\xe2\x96\x88'; done; printf '\n<END>\n'; } > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
   "missing <END>|printf 'a\nb\n' > \$S/06-part-06.txt|@/sections/06-part-06.txt:2:1: the section has no closing <END> line"
   "empty section|: > \$S/06-part-06.txt|@/sections/06-part-06.txt:1:1: the section has no closing <END> line"
-  "repeated <END>|printf '<END>\n' >> \$S/07-part-07.txt|@/sections/07-part-07.txt:3:1: a second <END>; the section ended at line 2"
-  "a line after <END>|printf '\n' >> \$S/07-part-07.txt|@/sections/07-part-07.txt:3:1: a line after <END>; the section ended at line 2"
+  "repeated <END>|printf '<END>\n' >> \$S/08-part-08.txt|@/sections/08-part-08.txt:3:1: a second <END>; the section ended at line 2"
+  "a line after <END>|printf '\n' >> \$S/08-part-08.txt|@/sections/08-part-08.txt:3:1: a line after <END>; the section ended at line 2"
   "over 5000 lines|{ seq 5000; echo '<END>'; } > \$S/08-part-08.txt|@/sections/08-part-08.txt:5001:1: more than 5000 lines"
-  "missing section file|rm \$S/09-part-09.txt|@/sections:1:1: no source for section 09"
+  "missing section file|rm \$S/09-part-09.txt|@/sections/09-alltime-stats.txt: no source for section 09; the file 09-alltime-stats.txt (or another 09-name.txt) is missing"
+  "a chart page of another opening|sed -i '4s/.*/<RED>/' \$S/06-part-06.txt|@/sections/06-part-06.txt:4: a chart or overview page opens with a blank line, a heading tag, a colour tag, its title, a blank line, the same heading tag and <WHITE>; its line 4 is '<RED>', where its title belongs"
+  "an overview page without <WHITE>|sed -i '7s/.*/<GREY>/' \$S/03-part-03.txt|@/sections/03-part-03.txt:7: a chart or overview page opens with a blank line, a heading tag, a colour tag, its title, a blank line, the same heading tag and <WHITE>; its line 7 is '<GREY>', where <WHITE> belongs"
+  "a ticker character of no ASCII form|printf '{D}caf\xc3\xa9\n' > \$work/in/ticker.txt|@/ticker.txt:1:7: ticker character outside printable ASCII: 'é' (U+00E9)"
+  "@letters without a font|printf '@letters Quillmarsh\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:1: @letters needs the block-letter font, fonts/block_letters.txt, which the assets lack"
   "section number too high|printf '<END>\n' > \$S/14-extra.txt|@/sections/14-extra.txt:1:1: section number 14 is outside 01..13"
   "section number zero|printf '<END>\n' > \$S/00-cover.txt|@/sections/00-cover.txt:1:1: section number 00 is outside 01..13"
   "two files for one section|printf '<END>\n' > \$S/10-another.txt|@/sections/10-part-10.txt:1:1: a second source for section 10 besides 10-another.txt"
   "a file of another name|printf 'notes\n' > \$S/notes.txt|@/sections/notes.txt:1:1: not a section source"
-  "ticker outside printable ASCII|printf '{D}caf\xc3\xa9 time\n' > \$work/in/ticker.txt|@/ticker.txt:1:7: ticker character outside printable ASCII"
-  "ticker control character|printf '{D}a\x01b\n' > \$work/in/ticker.txt|@/ticker.txt:1:5: ticker character outside printable ASCII"
+  "ticker outside printable ASCII|printf '{D}caf\xc3\xa9 time\n' > \$work/in/ticker.txt|@/ticker.txt:1:7: ticker character outside printable ASCII: 'é' (U+00E9); the ticker shows ASCII 32..126 only"
+  "ticker control character|printf '{D}a\x01b\n' > \$work/in/ticker.txt|@/ticker.txt:1:5: ticker character outside printable ASCII: control character U+0001; the ticker shows ASCII 32..126 only"
   "ticker of two lines|printf '{D}one\ntwo\n' > \$work/in/ticker.txt|@/ticker.txt:2:1: the ticker message must be a single line"
   "ticker unknown colour code|printf '{D}one {X}two\n' > \$work/in/ticker.txt|@/ticker.txt:1:8: unknown colour code {X}"
   "empty ticker|printf '\n' > \$work/in/ticker.txt|@/ticker.txt:1:1: the ticker message is empty"
@@ -110,7 +117,7 @@ else
     done
     grep -qF 'const char ticker_message[] = "{D}Hello {W}again.";' "$work/out/assets/content_data.cpp" \
         || { echo "FAIL [clean fixture]: ticker message"; failures=$((failures + 1)); }
-    grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2};' "$work/out/assets/content_data.cpp" \
+    grep -qF 'const int32_t compiled_line_counts[14] = {0, 2, 9, 9, 2, 2, 9, 9, 2, 9, 9, 2, 3, 2};' "$work/out/assets/content_data.cpp" \
         || { echo "FAIL [clean fixture]: line counts"; failures=$((failures + 1)); }
     grep -qF '"part-12"' "$work/out/assets/content_data.cpp" || { echo "FAIL [clean fixture]: slugs"; failures=$((failures + 1)); }
     grep -qF 'const char issue_title_text[] = "THE VELLORIX 7";' "$work/out/assets/content_data.cpp" &&

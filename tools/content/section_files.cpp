@@ -20,6 +20,22 @@ static int32_t parse_source_name(const std::string& name, std::string& slug) {
     return (name[0] - '0') * 10 + (name[1] - '0');
 }
 
+// The names the house gives the thirteen section files, so a missing one is named by its file.
+static const char* const house_slugs[section_total + 1] = {"",
+                                                           "editorial",
+                                                           "monthly-chart",
+                                                           "monthly-overview",
+                                                           "group-of-the-month",
+                                                           "group-release-stats",
+                                                           "yearly-stats",
+                                                           "yearly-overview",
+                                                           "group-of-the-year",
+                                                           "alltime-stats",
+                                                           "alltime-overview",
+                                                           "monthly-interview",
+                                                           "interface-help",
+                                                           "rules"};
+
 static std::string two_digits(int32_t s) { return std::string(1, char('0' + s / 10)) + char('0' + s % 10); }
 
 // What an editor leaves beside the file it edits, or another hidden file; "" for a real name.
@@ -66,8 +82,10 @@ void find_section_files(const std::string& dir, std::vector<section_source>& sec
         }
     }
     for (int32_t s = 1; s <= section_total; ++s) {
-        if (sections[s].file.empty()) {
-            report_fault(dir, 1, 1, "no source for section " + two_digits(s) + " (" + two_digits(s) + "-name.txt)");
-        }
+        if (!sections[s].file.empty()) continue;
+        const std::string expected = two_digits(s) + "-" + house_slugs[s] + ".txt";
+        report_fault((fs::path(dir) / expected).string(), -1,
+                     "no source for section " + two_digits(s) + "; the file " + expected + " (or another " +
+                         two_digits(s) + "-name.txt) is missing");
     }
 }

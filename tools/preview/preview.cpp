@@ -53,7 +53,7 @@ static folder_state sources_of(const std::string& assets) {
 // The sources compiled afresh; true when they had no fault and the reader now shows them.
 static bool show_sources(const std::string& assets) {
     forget_diagnostics();
-    const compiled_issue compiled = compile_issue(assets);
+    const compiled_issue compiled = compile_issue(assets, VELLORIX_HOUSE_LETTERS);
     for (const diagnostic& note : compiled.notes) std::fprintf(stderr, "%s\n", diagnostic_text(note).c_str());
     if (!compiled.faults.empty()) {
         for (const diagnostic& fault : compiled.faults) std::fprintf(stderr, "%s\n", diagnostic_text(fault).c_str());
