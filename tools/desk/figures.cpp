@@ -10,14 +10,14 @@
 
 const std::vector<std::string>& month_figure_names() {
     static const std::vector<std::string> names = {
-        "month", "year", "issue", "previous_month", "releases", "groups", "firsts", "later", "previews", "fixes",
-        "trainers", "docs", "savers", "new_groups", "new_in_chart", "back_groups", "best_release", "best_group",
-        "best_points", "leader", "year_leader", "alltime_leader", "year_groups", "year_total_points", "alltime_groups",
-        "alltime_total_points",
+        "month", "month_number", "year", "issue", "previous_month", "releases", "groups", "firsts", "later", "previews",
+        "fixes", "trainers", "docs", "savers", "new_groups", "new_in_chart", "back_groups", "best_release",
+        "best_group", "best_points", "leader", "year_leader", "alltime_leader", "year_groups", "year_total_points",
+        "alltime_groups", "alltime_total_points",
         // from the history:
-        "first_month", "years_running", "year_total_releases", "alltime_total_releases", "last_year_groups",
-        "last_year_releases", "last_year_points", "busiest_month", "busiest_releases", "record_month",
-        "record_releases"};
+        "first_month", "first_issue_groups", "years_running", "year_total_releases", "alltime_total_releases",
+        "last_year_groups", "last_year_releases", "last_year_points", "busiest_month", "busiest_releases",
+        "record_month", "record_releases"};
     return names;
 }
 
@@ -112,6 +112,7 @@ figure_table make_figures(const desk_month& desk) {
     figure_table table;
     std::map<std::string, figure>& m = table.month;
     m["month"] = text(month_name(desk.month)), m["year"] = number(desk.year);
+    m["month_number"] = number(desk.month);
     m["releases"] = number(static_cast<int32_t>(desk.releases.size()));
     m["groups"] = number(static_cast<int32_t>(desk.monthly.rows.size()));
     int32_t counts[7] = {0, 0, 0, 0, 0, 0, 0};  // firsts, later, previews, fixes, trainers, docs, savers

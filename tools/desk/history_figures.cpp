@@ -26,6 +26,7 @@ static bool covers(const std::vector<timeline_month>& timeline, int32_t year, in
 static void month_figures(const desk_month& desk, std::map<std::string, figure>& m) {
     const std::vector<timeline_month>& t = desk.timeline;
     m["first_month"] = text(month_text(t.front()));
+    m["first_issue_groups"] = number(static_cast<int32_t>(t.front().monthly.rows.size()));
     m["years_running"] =
         number((month_index(desk.year, desk.month) - month_index(t.front().year, t.front().month)) / 12);
     int32_t year_releases = 0, alltime_releases = 0;
