@@ -22,8 +22,8 @@ static const tool_description tool = {
     "year and all-time figures after this month, this month's places, every game released so far),\n"
     "desk/history.txt (this month appended, and after a December the year's final chart), an empty\n"
     "desk/releases.txt for the next month, desk/groups.txt, and issue.txt with the next number,\n"
-    "month, title and a release date a month on. Anything else of ASSETS_DIR that NEXT_ASSETS_DIR\n"
-    "lacks (the sections, the ticker, the house's files) is copied, never overwritten.\n"
+    "month, title and a release date a month on. The sections and the ticker, when NEXT_ASSETS_DIR\n"
+    "has none, are copied as the next issue's first draft; nothing else is written there.\n"
     "NEXT_ASSETS_DIR may be ASSETS_DIR itself. A folder whose log already holds a month is left as\n"
     "it is unless --replace is given. Faults are printed as file:line: message, with status 1.\n"};
 
@@ -38,13 +38,14 @@ static bool holds_a_month(const std::string& next) {
     return false;
 }
 
-// Copies every file of `from` that `to` lacks, keeping the tree's shape; the desk and the
-// issue file are the carry's own.
+// Copies the issue's own pages that `to` lacks, the sections and the ticker, as the next issue's
+// first draft; the house's files (fonts, pictures, tunes) the build takes from the tree.
 static void copy_missing(const std::string& from, const std::string& to, int32_t& copied) {
     std::error_code failure;
     for (const auto& entry : fs::recursive_directory_iterator(from, failure)) {
         const fs::path relative = entry.path().lexically_relative(from);
-        if (*relative.begin() == "desk" || relative == "issue.txt" || !entry.is_regular_file()) continue;
+        const bool own = *relative.begin() == "sections" || relative == "ticker.txt";
+        if (!own || !entry.is_regular_file()) continue;
         const fs::path target = fs::path(to) / relative;
         if (fs::exists(target, failure)) continue;
         std::vector<uint8_t> bytes;
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
           (desk.month == 12 ? " and the final chart of " + std::to_string(desk.year) : std::string()) +
           "\n  desk/releases.txt: empty, for " + month_name(carried.month) + "'s releases\n  desk/groups.txt, " +
           "issue.txt (set its release date)" +
-          (copied > 0 ? "\n  " + std::to_string(copied) + " other files copied (the sections, the ticker ...)" : "") +
+          (copied > 0 ? "\n  " + std::to_string(copied) + " pages copied as a first draft (sections, ticker)" : "") +
           "\n");
     return finish_run();
 }
