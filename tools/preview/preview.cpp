@@ -25,8 +25,9 @@ static const tool_description tool = {
     "vellorix-preview", "[ASSETS_DIR]",
     "Shows the reader of the issue in ASSETS_DIR (assets by default) in a window: its issue file,\n"
     "sections, chart desk and ticker compiled as they are now, and again whenever one of them is\n"
-    "saved, on the same section and line. A fault is printed as file:line: message and shown in\n"
-    "the status panel, the last good version staying on screen. Escape or the cross ends it.\n"};
+    "saved, on the same section and line. A fault is printed as file:line: message; the first is\n"
+    "shown in the status panel and along the ticker, whole, with how many more there are, the last\n"
+    "good version staying on screen. Escape or the cross ends it.\n"};
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,16 @@ static folder_state sources_of(const std::string& assets) {
     return state;
 }
 
+// The first fault along the ticker, whole and in red, then how many more the terminal shows.
+// Braces become brackets, so nothing in the fault reads as a colour code.
+static std::string ticker_notice(const std::string& first, int32_t count) {
+    std::string text = first;
+    for (char& c : text) c = c == '{' ? '(' : c == '}' ? ')' : c;
+    text = "{R}" + text;
+    if (count > 1) text += "   {W}and " + std::to_string(count - 1) + " more on the terminal";
+    return text;
+}
+
 // The sources compiled afresh; true when they had no fault and the reader now shows them.
 static bool show_sources(const std::string& assets) {
     forget_diagnostics();
@@ -57,7 +68,10 @@ static bool show_sources(const std::string& assets) {
     for (const diagnostic& note : compiled.notes) std::fprintf(stderr, "%s\n", diagnostic_text(note).c_str());
     if (!compiled.faults.empty()) {
         for (const diagnostic& fault : compiled.faults) std::fprintf(stderr, "%s\n", diagnostic_text(fault).c_str());
-        show_panel_notice(cp437_from_utf8(diagnostic_text(compiled.faults.front())));
+        const std::string first = cp437_from_utf8(diagnostic_text(compiled.faults.front()));
+        const int32_t count = static_cast<int32_t>(compiled.faults.size());
+        show_panel_notice(first, count);
+        build_ticker_notice(ticker_notice(first, count));
         return false;
     }
     std::vector<std::string> sections[section_count + 1];
