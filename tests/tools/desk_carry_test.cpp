@@ -5,10 +5,10 @@
 // December released again is a later release, and a new group enters.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "desk_text.h"
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
 #include "tools/desk/carry.h"
@@ -17,18 +17,14 @@
 
 namespace {
 
+using desk_text::rows_of;
+using desk_text::text_lines;
+
 const std::string fixture = VELLORIX_SOURCE_DIR "/tests/tools/desk_carry";
 
 std::vector<std::string> file_lines(const std::string& path) {
     std::vector<std::string> lines;
     EXPECT_TRUE(read_lines(path, lines)) << path;
-    return lines;
-}
-
-std::vector<std::string> text_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
@@ -136,14 +132,6 @@ const std::vector<std::string> january_log = {
     "09.01.10 18:00 | Brackenwolf | Ice Rink Ivan | release | 1",   // first: 30 + 2
     "09.01.10 18:00 | Cuttle Parade | Ice Rink Ivan | release",     // the same minute: first, 30
 };
-
-std::vector<std::string> rows_of(const chart& c) {
-    std::vector<std::string> rows;
-    for (const chart_row& row : c.rows)
-        rows.push_back(row.group + " " + std::to_string(row.points) + " " + std::to_string(row.releases) + " " +
-                       row.move);
-    return rows;
-}
 
 TEST(DeskCarry, JanuaryScoresOnTheCarriedDesk) {
     const desk_month jan = score_january(carry_december().next, january_log);

@@ -3,10 +3,10 @@
 // or standings gives its one fault, `file:line: message`, and a sound one none.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "desk_text.h"
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
 #include "tools/desk/carry.h"
@@ -14,18 +14,13 @@
 
 namespace {
 
+using desk_text::text_lines;
+
 const std::string fixture = VELLORIX_SOURCE_DIR "/tests/tools/desk_carry";
 
 std::vector<std::string> lines_of(const std::string& file) {
     std::vector<std::string> lines;
     EXPECT_TRUE(read_lines(fixture + "/desk/" + file, lines)) << file;
-    return lines;
-}
-
-std::vector<std::string> text_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 

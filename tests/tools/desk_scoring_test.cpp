@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "desk_text.h"
 #include "tools/common/diagnostics.h"
 #include "tools/desk/desk.h"
 
 namespace {
+
+using desk_text::rows_of;
 
 desk_month fixture_month() {
     forget_diagnostics();
@@ -54,14 +57,6 @@ TEST(DeskScoring, EveryReleaseScoresByTheRules) {
         EXPECT_EQ(r.first, scored[i].first) << "line " << r.line;
         EXPECT_EQ(r.points, scored[i].points) << "line " << r.line;
     }
-}
-
-std::vector<std::string> rows_of(const chart& c) {
-    std::vector<std::string> rows;
-    for (const chart_row& row : c.rows)
-        rows.push_back(row.group + " " + std::to_string(row.points) + " " + std::to_string(row.releases) + " " +
-                       row.move);
-    return rows;
 }
 
 TEST(DeskScoring, ChartsOrderByPointsThenFewerReleasesThenName) {
