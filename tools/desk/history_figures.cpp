@@ -70,8 +70,8 @@ double year_pace(const desk_month& desk, const std::string& group) {
 
 using pace_table = std::map<std::string, double>;
 
-// The places every group of the chart would hold `ahead` months on, each at its pace (the name
-// decides a tie).
+// The places every group of the chart would hold `ahead` months on, each at its pace (a tie
+// keeps the chart's order).
 static std::map<std::string, int32_t> forecast_places(const pace_table& paces, const chart& from, int32_t ahead) {
     std::vector<std::pair<double, std::string>> forecast;
     for (const chart_row& row : from.rows) {
@@ -86,10 +86,20 @@ static std::map<std::string, int32_t> forecast_places(const pace_table& paces, c
 
 // How many months from now each group outside the all-time top ten would take to enter it.
 static std::map<std::string, int32_t> months_to_top_ten(const desk_month& desk, const pace_table& paces) {
+    std::vector<std::pair<double, double>> start;  // points and pace, in the chart's order
+    for (const chart_row& row : desk.alltime.rows) {
+        const auto pace = paces.find(row.group);
+        start.push_back({row.points, pace != paces.end() ? pace->second : 0.0});
+    }
     std::map<std::string, int32_t> months;
-    for (int32_t ahead = 1; ahead <= forecast_months; ++ahead) {
-        for (const auto& [group, place] : forecast_places(paces, desk.alltime, ahead))
-            if (place <= 10 && months.count(group) == 0) months[group] = ahead;
+    std::vector<std::pair<double, size_t>> forecast(start.size());
+    for (int32_t ahead = 1; ahead <= forecast_months && start.size() > 10; ++ahead) {
+        for (size_t i = 0; i < start.size(); ++i) forecast[i] = {start[i].first + ahead * start[i].second, i};
+        // The ten best; on equal points the earlier place (the name's order within it) goes first.
+        std::partial_sort(forecast.begin(), forecast.begin() + 10, forecast.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        for (size_t i = 0; i < 10; ++i) months.emplace(desk.alltime.rows[forecast[i].second].group, ahead);
     }
     return months;
 }

@@ -7,7 +7,7 @@
 static chart chart_of(const std::map<std::string, chart_entry>& sums) {
     std::vector<chart_entry> entries;
     for (const auto& [group, e] : sums) entries.push_back(e);
-    return make_chart(entries);
+    return make_chart(entries, false);
 }
 
 std::vector<timeline_month> make_timeline(const history_table& history, int32_t number, int32_t year, int32_t month,
