@@ -19,12 +19,13 @@ sections=("$copy"/sections/*.txt)
 section=${sections[0]}
 line=$(grep -m1 -n '^[A-Za-z]' "$section" | cut -d: -f1)
 word='' new=''
-for candidate in $(sed -n "${line}p" "$section" | grep -oE '\b[a-z]{5,}\b'); do
+# Words inside a figure ({issue}, {points:Quillmarsh}) are the desk's names, not prose: they are passed over.
+for candidate in $(sed -n "${line}p" "$section" | sed 's/{[^}]*}//g' | grep -oE '\b[a-z]{5,}\b'); do
   new=$(echo "$candidate" | rev)
   [ "$new" != "$candidate" ] && { word=$candidate; break; }
 done
 [ -n "$word" ] || { echo "edited copy: no running-text word to change in $section"; exit 1; }
-sed -i "${line}s/\\b$word\\b/$new/" "$section"
+perl -pi -e 's/(?<![{:|\w])'"$word"'(?![}:|\w])/'"$new"'/ if $. == '"$line" "$section"
 
 # A chart line: the first release with a working trainer gets one option more.
 log=$copy/desk/releases.txt
