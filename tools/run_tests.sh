@@ -36,10 +36,12 @@ ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # is what carry_month writes from these assets), built and put through the whole suite, then
 # checked against the carry and run; then a copy of these assets edited as the staff would (a
 # word, a trainer count) built and put through the whole suite, which must follow the assets.
-cmake -S . -B build-rehearsal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_BENCH=OFF \
+# The tests are asked for by name: a folder configured before without them keeps that choice, and
+# a suite that finds no test fails.
+cmake -S . -B build-rehearsal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_TESTS=ON -DVELLORIX_BENCH=OFF \
   -DVELLORIX_ASSETS="$PWD/tests/rehearsal"
 cmake --build build-rehearsal -j"$jobs"
-ctest --test-dir build-rehearsal --output-on-failure -j"$jobs"
+ctest --test-dir build-rehearsal --output-on-failure --no-tests=error -j"$jobs"
 bash tests/rehearsal/check.sh build-rehearsal
 bash tools/edited_copy_check.sh build-edited
 
