@@ -38,6 +38,7 @@ endmacro()
 # its issue (vellorix_assets); the golden-frame test makes one of its own fixture issue.
 function(issue_assets target assets_dir generated_dir)
   house_asset(reader_font_source ${assets_dir} fonts/reader_font.txt)
+  house_asset(block_letters_source ${assets_dir} fonts/block_letters.txt)
   house_asset(logo_source ${assets_dir} intro/logo.txt)
   house_asset(intro_font_source ${assets_dir} intro/font.txt)
   house_asset(intro_texts_source ${assets_dir} intro/texts.txt)
@@ -66,8 +67,9 @@ function(issue_assets target assets_dir generated_dir)
     # The header stays untouched while it is the same, so the code that includes it is not
     # compiled again for an edit of the text.
     BYPRODUCTS ${generated_assets}/content_data.h
-    COMMAND compile_content ${assets_dir} ${generated_assets}
+    COMMAND compile_content ${assets_dir} ${generated_assets} ${block_letters_source}
     DEPENDS compile_content ${section_sources} ${generated_assets}/section_files.txt ${desk_sources}
+            ${block_letters_source}
             ${generated_assets}/desk_files.txt ${assets_dir}/ticker.txt ${assets_dir}/issue.txt
             ${assets_dir}/contents.txt ${CMAKE_SOURCE_DIR}/gfx/screen_layout.h
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

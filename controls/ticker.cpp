@@ -28,9 +28,11 @@ static void take_start_colour() {
     if (variant != 0) ticker_start_colour = variant;
 }
 
-void build_ticker_text() {
+void build_ticker_text() { build_ticker_notice(staff_message); }
+
+void build_ticker_notice(const std::string& notice) {
     ticker_text = std::string(leading_spaces, ' ');
-    ticker_text += staff_message;
+    ticker_text += notice;
     ticker_start = 0;
     ticker_x = 0;
     ticker_start_colour = 1;

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what the tests need, builds everything and runs every test: once plainly, then the web
 # edition and the Windows edition with their checks, then once more built with AddressSanitizer
-# and UndefinedBehaviorSanitizer (the asset tools too), then the tools' parsers fuzzed; then on a
-# rehearsal issue and an edited copy of the assets, on the installed package, and for a minute of
-# random input.
+# and UndefinedBehaviorSanitizer (the asset tools too), then the tools' parsers fuzzed; then on the
+# next issue rehearsed and an edited copy of the assets, on the installed package, and for a
+# minute of random input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The tests leave nothing in the tree (Python's caches included): what the tree holds now is
@@ -39,12 +39,16 @@ ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # The asset tools' parsers fuzzed for a while each, after their regression inputs.
 bash tools/fuzz.sh 20
 
-# The next issue rehearsed: the small second issue under tests/rehearsal built and run, then a
-# copy of these assets edited as the staff would (a word, a trainer count, the issue's number)
-# built and put through the whole suite, which must follow the assets it is given.
-cmake -S . -B build-rehearsal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_TESTS=OFF \
-  -DVELLORIX_BENCH=OFF -DVELLORIX_ASSETS="$PWD/tests/rehearsal"
+# The next issue rehearsed: issue 26 under tests/rehearsal, the month after this one (its desk
+# is what carry_month writes from these assets), built and put through the whole suite, then
+# checked against the carry and run; then a copy of these assets edited as the staff would (a
+# word, a trainer count) built and put through the whole suite, which must follow the assets.
+# The tests are asked for by name: a folder configured before without them keeps that choice, and
+# a suite that finds no test fails.
+cmake -S . -B build-rehearsal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_TESTS=ON -DVELLORIX_BENCH=OFF \
+  -DVELLORIX_ASSETS="$PWD/tests/rehearsal"
 cmake --build build-rehearsal -j"$jobs"
+ctest --test-dir build-rehearsal --output-on-failure --no-tests=error -j"$jobs"
 bash tests/rehearsal/check.sh build-rehearsal
 bash tools/edited_copy_check.sh build-edited
 

@@ -12,8 +12,8 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # A clean fixture: an issue file, a catalogue of thirteen sections (line N for section N) at
-# the house's places and four tunes, the sections of one text line and "<END>", and a short
-# ticker message.
+# the house's places and four tunes, the sections of one text line and "<END>" (the chart and
+# overview pages opening as those pages do), and a short ticker message.
 places=(section_1 section_2 section_3 section_4 section_5 section_6 section_7 section_8 section_9 section_10
         section_11 help rules)
 make_fixture() {
@@ -21,7 +21,10 @@ make_fixture() {
     mkdir -p "$work/in/sections" "$work/out/assets"
     : > "$work/in/contents.txt"
     for n in 01 02 03 04 05 06 07 08 09 10 11 12 13; do
-        printf ' text of section %s\n<END>\n' "$n" > "$work/in/sections/$n-part-$n.txt"
+        case $n in
+            02|03|06|07|09|10) printf '\n<H3>\n<CYAN>\n Page %s\n\n<H3>\n<WHITE>\n text of section %s\n<END>\n' "$n" "$n" ;;
+            *) printf ' text of section %s\n<END>\n' "$n" ;;
+        esac > "$work/in/sections/$n-part-$n.txt"
         printf 'section %d %s %s-part-%s.txt part-%s "Section %s."\n' "$((10#$n))" "${places[$((10#$n - 1))]}" "$n" "$n" "$n" \
           "$n" >> "$work/in/contents.txt"
     done
@@ -51,11 +54,14 @@ cases=(
   "83 characters of block graphics|{ printf ' '; for i in \$(seq 82); do printf '\xe2\x96\x88'; done; printf '\n<END>\n'; } > \$S/05-part-05.txt|@/sections/05-part-05.txt:1:83: line of 83 characters"
   "missing <END>|printf 'a\nb\n' > \$S/06-part-06.txt|@/sections/06-part-06.txt:2:1: the section has no closing <END> line"
   "empty section|: > \$S/06-part-06.txt|@/sections/06-part-06.txt:1:1: the section has no closing <END> line"
-  "repeated <END>|printf '<END>\n' >> \$S/07-part-07.txt|@/sections/07-part-07.txt:3:1: a second <END>; the section ended at line 2"
-  "a line after <END>|printf '\n' >> \$S/07-part-07.txt|@/sections/07-part-07.txt:3:1: a line after <END>; the section ended at line 2"
+  "repeated <END>|printf '<END>\n' >> \$S/08-part-08.txt|@/sections/08-part-08.txt:3:1: a second <END>; the section ended at line 2"
+  "a line after <END>|printf '\n' >> \$S/08-part-08.txt|@/sections/08-part-08.txt:3:1: a line after <END>; the section ended at line 2"
   "over 5000 lines|{ seq 5000; echo '<END>'; } > \$S/08-part-08.txt|@/sections/08-part-08.txt:5001:1: more than 5000 lines"
   "missing section file|rm \$S/09-part-09.txt|@/contents.txt:9: section 9's source {in}/sections/09-part-09.txt is not there"
   "a file the catalogue does not name|printf 'notes\n' > \$S/notes.txt|@/sections/notes.txt:1:1: not a section of the catalogue; list it in {in}/contents.txt or move it out of the section folder"
+  "a chart page of another opening|sed -i '4s/.*/<RED>/' \$S/06-part-06.txt|@/sections/06-part-06.txt:4: a chart or overview page opens with a blank line, a heading tag, a colour tag, its title, a blank line, the same heading tag and <WHITE>; its line 4 is '<RED>', where its title belongs"
+  "an overview page without <WHITE>|sed -i '7s/.*/<GREY>/' \$S/03-part-03.txt|@/sections/03-part-03.txt:7: a chart or overview page opens with a blank line, a heading tag, a colour tag, its title, a blank line, the same heading tag and <WHITE>; its line 7 is '<GREY>', where <WHITE> belongs"
+  "@letters without a font|printf '@letters Quillmarsh\n<END>\n' > \$S/04-part-04.txt|@/sections/04-part-04.txt:1: @letters needs the block-letter font, fonts/block_letters.txt, which the assets lack"
   "no catalogue|rm \$work/in/contents.txt|@/contents.txt:1: cannot read the catalogue"
   "a place the layout lacks|sed -i 's/ section_7 / section_17 /' \$C|@/contents.txt:7: 'section_17' is no section place of the house's layout; the nearest is 'section_1'"
   "a place left empty|sed -i '/^section 13 /d' \$C|@/contents.txt:16: no section is placed at rules; the house's layout has a button there"
@@ -72,8 +78,8 @@ cases=(
   "a tune without its composer|sed -i 's/ \"Composer 2\"//' \$C|@/contents.txt:15: write a tune as \`tune N SCORE \"Title\" \"Composer\"\`"
   "a score by another name|sed -i 's/ tune2.score / tune2.xm /' \$C|@/contents.txt:15: the score 'tune2.xm' is a file in music/"
   "a line of another kind|printf 'chapter 14 x\n' >> \$C|@/contents.txt:18: a line of the catalogue is"
-  "ticker outside printable ASCII|printf '{D}caf\xc3\xa9 time\n' > \$work/in/ticker.txt|@/ticker.txt:1:7: ticker character outside printable ASCII"
-  "ticker control character|printf '{D}a\x01b\n' > \$work/in/ticker.txt|@/ticker.txt:1:5: ticker character outside printable ASCII"
+  "ticker outside printable ASCII|printf '{D}caf\xc3\xa9 time\n' > \$work/in/ticker.txt|@/ticker.txt:1:7: ticker character outside printable ASCII: 'é' (U+00E9); the ticker shows ASCII 32..126 only"
+  "ticker control character|printf '{D}a\x01b\n' > \$work/in/ticker.txt|@/ticker.txt:1:5: ticker character outside printable ASCII: control character U+0001; the ticker shows ASCII 32..126 only"
   "ticker of two lines|printf '{D}one\ntwo\n' > \$work/in/ticker.txt|@/ticker.txt:2:1: the ticker message must be a single line"
   "ticker unknown colour code|printf '{D}one {X}two\n' > \$work/in/ticker.txt|@/ticker.txt:1:8: unknown colour code {X}"
   "empty ticker|printf '\n' > \$work/in/ticker.txt|@/ticker.txt:1:1: the ticker message is empty"
@@ -144,7 +150,7 @@ else
     done
     grep -qF 'const char ticker_message[] = "{D}Hello {W}again.";' "$work/out/assets/content_data.cpp" \
         || { echo "FAIL [clean fixture]: ticker message"; failures=$((failures + 1)); }
-    grep -qF 'const int32_t compiled_line_counts[section_count + 1] = {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2};' "$work/out/assets/content_data.cpp" \
+    grep -qF 'const int32_t compiled_line_counts[section_count + 1] = {0, 2, 9, 9, 2, 2, 9, 9, 2, 9, 9, 2, 3, 2};' "$work/out/assets/content_data.cpp" \
         || { echo "FAIL [clean fixture]: line counts"; failures=$((failures + 1)); }
     # The catalogue as the program reads it: the counts in the header, the names, anchors and
     # buttons (the hidden one 19, help 20, rules 21) and the tunes in the data.

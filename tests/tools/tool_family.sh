@@ -31,6 +31,7 @@ tools=(
   "embed/embed_asset|symbol W/none.bin W|none.bin:1: cannot read the asset"
   "content/compile_content|W/none W|none/issue.txt:1: cannot read the issue file"
   "desk/score_month|W/none|none/issue.txt:1: cannot read the issue file"
+  "desk/carry_month|W/none W/next|none/issue.txt:1: cannot read the issue file"
   "reader_font/compile_reader_font|W/none.txt W|none.txt:1: cannot read the font source"
   "intro_art/compile_intro_font|W/none.txt W/out.bin|none.txt:1: cannot read the file"
   "intro_art/compile_intro_logo|W/none.bmp W/out.bin|none.bmp:1: cannot read the logo"

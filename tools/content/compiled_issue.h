@@ -20,7 +20,9 @@ struct compiled_issue {
     std::vector<diagnostic> faults, notes;  // those of this compile, in the order found
 };
 
-// Compiles ASSETS_DIR/issue.txt, contents.txt, desk/ (when there), sections/ and ticker.txt. The result is usable
-// when `faults` is empty. The faults and notes stay recorded for finish_run as well; a caller
-// that compiles again in-process calls forget_diagnostics between runs.
-compiled_issue compile_issue(const std::string& assets_dir);
+// Compiles ASSETS_DIR/issue.txt, contents.txt, desk/ (when there), sections/ and ticker.txt. The
+// block letters of @letters come from ASSETS_DIR/fonts/block_letters.txt, or from `house_letters`
+// when the folder has none. The result is usable when `faults` is empty. The faults and notes
+// stay recorded for finish_run as well; a caller that compiles again in-process calls
+// forget_diagnostics between runs.
+compiled_issue compile_issue(const std::string& assets_dir, const std::string& house_letters = "");

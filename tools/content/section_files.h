@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Finding the section sources the catalogue names in the sections folder.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct section_source {
     std::string file;
     std::string anchor;
     std::vector<std::string> lines;
+    std::vector<int32_t> sources;  // the source line each of `lines` came from (0 for lines[0])
 };
 
 // sections[1..N] get the file and anchor the catalogue gives them; a source that is missing, or

@@ -9,9 +9,11 @@
 
 #include "tools/desk/charts.h"
 #include "tools/desk/groups_file.h"
+#include "tools/desk/history_file.h"
 #include "tools/desk/release_log.h"
 #include "tools/desk/scoring.h"
 #include "tools/desk/standings_file.h"
+#include "tools/desk/timeline.h"
 
 struct figure {
     std::string text;        // as printed without a format: "35", "+3", "Mop Knight +6D"
@@ -28,10 +30,13 @@ struct figure_table {
 // The month as the desk leaves it.
 struct desk_month {
     int32_t year = 0, month = 0;
+    int32_t number = 0;
     std::vector<logged_release> releases;  // scored, in log order; faulty lines left out
     standings_table standings;
     std::vector<group_facts> groups;
     chart monthly, yearly, alltime;
+    history_table history;
+    std::vector<timeline_month> timeline;  // the history's issues, then this month
     figure_table figures;
     bool sound = false;  // no fault in the desk files: the tables and figures can be printed
 };

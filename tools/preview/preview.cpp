@@ -26,9 +26,10 @@ static const tool_description tool = {
     "vellorix-preview", "[ASSETS_DIR]",
     "Shows the reader of the issue in ASSETS_DIR (assets by default) in a window: its issue file,\n"
     "catalogue, sections, chart desk and ticker compiled as they are now, and again whenever one\n"
-    "of them is saved, on the same section and line. A fault is printed as file:line: message\n"
-    "and shown in the status panel, the last good version staying on screen. Escape or the cross\n"
-    "ends it. The background's labels and the tunes stay those the preview was built with.\n"};
+    "of them is saved, on the same section and line. A fault is printed as file:line: message;\n"
+    "the first is shown in the status panel and along the ticker, whole, with how many more there\n"
+    "are, the last good version staying on screen. Escape or the cross ends it. The background's\n"
+    "labels and the tunes stay those the preview was built with.\n"};
 
 namespace fs = std::filesystem;
 
@@ -52,14 +53,27 @@ static folder_state sources_of(const std::string& assets) {
     return state;
 }
 
+// The first fault along the ticker, whole and in red, then how many more the terminal shows.
+// Braces become brackets, so nothing in the fault reads as a colour code.
+static std::string ticker_notice(const std::string& first, int32_t count) {
+    std::string text = first;
+    for (char& c : text) c = c == '{' ? '(' : c == '}' ? ')' : c;
+    text = "{R}" + text;
+    if (count > 1) text += "   {W}and " + std::to_string(count - 1) + " more on the terminal";
+    return text;
+}
+
 // The sources compiled afresh; true when they had no fault and the reader now shows them.
 static bool show_sources(const std::string& assets) {
     forget_diagnostics();
-    const compiled_issue compiled = compile_issue(assets);
+    const compiled_issue compiled = compile_issue(assets, VELLORIX_HOUSE_LETTERS);
     for (const diagnostic& note : compiled.notes) std::fprintf(stderr, "%s\n", diagnostic_text(note).c_str());
     if (!compiled.faults.empty()) {
         for (const diagnostic& fault : compiled.faults) std::fprintf(stderr, "%s\n", diagnostic_text(fault).c_str());
-        show_panel_notice(cp437_from_utf8(diagnostic_text(compiled.faults.front())));
+        const std::string first = cp437_from_utf8(diagnostic_text(compiled.faults.front()));
+        const int32_t count = static_cast<int32_t>(compiled.faults.size());
+        show_panel_notice(first, count);
+        build_ticker_notice(ticker_notice(first, count));
         return false;
     }
     std::string refusal;
