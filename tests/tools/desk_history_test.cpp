@@ -113,6 +113,11 @@ const std::vector<history_case> cases = {
       {which::history, 9, {}}},
      {h + "1: the history holds no issue, but this is issue 3; it holds one record for each issue before this one, "
           "the last covering November 2009"}},
+    {"a month with a sign or a blank among its digits, each refused with its rows",
+     {{which::history, 2, {"issue 1 | 2009- 9 | 2 groups, 7 releases, 200 points"}},
+      {which::history, 6, {"issue 2 | 2009-+1 | 3 groups, 9 releases, 230 points"}}},
+     {h + "2: the month is written YYYY-MM, as 2008-09, not '2009- 9'",
+      h + "6: the month is written YYYY-MM, as 2008-09, not '2009-+1'"}},
     {"a row that cannot score so",
      {{which::history, 9, {"   3 | Ferrous Owl   | 40 20"}}},
      {h + "9: 'Ferrous Owl' has 40 points from 20 releases; a release scores 6 to 235 points, so one of the two is "

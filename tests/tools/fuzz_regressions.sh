@@ -33,7 +33,7 @@ cases=(
   "fonts/reader-huge-numbers|'palette' takes an entry 0..255"
   "content/issue-number-wraps|the number is a whole number 1..999, not '4294967321'"
   "content/bidirectional-section|character U+202E has no code page 437 form"
-  "desk/place-999999|more faults in this file, not shown"
+  "desk/place-999999|'Cobble Owl' has place 999999; copy the places from the previous issue's chart again"
   "desk/bidirectional-group|character U+202E has no code page 437 form"
   "sid/truncated-300.sid|outside the program, the low pages and the SID (reached from init)"
   "sid/program-all-ff.sid|no 6502 instruction (\$FF)"

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tools/common/diagnostics.h"
+#include "tools/common/numbers.h"
 #include "tools/desk/charts.h"
 #include "tools/issue/issue_file.h"
 #include "tools/issue/source_check.h"
@@ -35,14 +36,11 @@ static bool read_totals(const std::string& text, history_record& record) {
     return true;
 }
 
-// "YYYY-MM" within the years a chart can cover.
+// "YYYY-MM" within the years a chart can cover, digits only: no blank or sign slips in.
 static bool read_month(const std::string& text, int32_t& year, int32_t& month) {
-    int y = 0, m = 0, consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d%n", &y, &m, &consumed) != 2 || static_cast<size_t>(consumed) != text.size())
-        return false;
-    if (text.size() != 7 || y < 1980 || y > 2999 || m < 1 || m > 12) return false;
-    year = y, month = m;
-    return true;
+    if (text.size() != 7 || text[4] != '-') return false;
+    return read_whole_number(text.substr(0, 4), 1980, 2999, year) == number_reading::whole &&
+           read_whole_number(text.substr(5), 1, 12, month) == number_reading::whole;
 }
 
 static history_record read_record(const std::string& path, const desk_entry& entry) {
@@ -221,16 +219,20 @@ history_table read_history(desk_file& file) {
     table.present = true;
     table.path = file.path;
     history_record* current = nullptr;
+    bool refused = false;  // the header was refused: its one fault stands for its rows too
     for (const desk_entry& entry : desk_entries(file)) {
         read_or_skip([&] {
             const bool issue = entry.text.rfind("issue ", 0) == 0, year = entry.text.rfind("year ", 0) == 0;
             if (issue || year) {
                 current = nullptr;  // a refused header's rows are not checked against another's
+                refused = true;
                 std::vector<history_record>& list = issue ? table.issues : table.years;
                 list.push_back(read_record(file.path, entry));
                 current = &list.back();
+                refused = false;
                 return;
             }
+            if (current == nullptr && refused) return;
             if (current == nullptr)
                 refuse_line(file.path, entry.line,
                             "a chart row outside a record; each record starts with its `issue` or `year` line");
