@@ -112,5 +112,27 @@ grep -q 'Snow Globe' "$work/jan/desk/releases.txt" && fail "--replace writes the
 (cd "$work" && "$carry" dec dec > /dev/null 2> "$work/carry.err") && fail "carry_month carried a folder into itself"
 grep -qF "dec/desk/releases.txt:1: this folder holds the month being carried" "$work/carry.err" || fail "the message for a folder carried into itself" "$work/carry.err"
 
+# A history that is no regular file, or past the largest input, is refused unread with its reason
+# by the desk and the carry alike, and nothing is carried.
+for spoil in "mkfifo|it is a FIFO, not a regular file" \
+             "truncate -s 17M|it holds 17825792 bytes, more than the 16 MiB an input may hold"; do
+    IFS='|' read -r command reason <<<"$spoil"
+    rm -rf "$work/dec" "$work/jan"
+    cp -r "$2/tests/tools/desk_carry" "$work/dec"
+    rm "$work/dec/desk/history.txt"
+    $command "$work/dec/desk/history.txt"
+    for tool in "$score" "$carry"; do
+        name=$(basename "$tool")
+        args=(dec)
+        [ "$name" = carry_month ] && args+=(jan)
+        if (cd "$work" && timeout 60 "$tool" "${args[@]}" > /dev/null 2> "$work/refused.err"); then
+            fail "$name accepted a history where $reason" "$work/refused.err"
+        fi
+        grep -qxF "dec/desk/history.txt:1: cannot read the file: $reason" "$work/refused.err" \
+            || fail "$name names why the history is refused ($reason)" "$work/refused.err"
+    done
+    [ -e "$work/jan" ] && fail "carry_month wrote a folder from a refused history"
+done
+
 [ "$failures" -eq 0 ] && echo "chart desk: all cases pass"
 exit $((failures > 0))

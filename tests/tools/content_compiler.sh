@@ -102,6 +102,8 @@ cases=(
   "a section past the largest input|truncate -s 17M \$S/03-part-03.txt|@/sections/03-part-03.txt:1:1: cannot read the file: it holds 17825792 bytes, more than the 16 MiB an input may hold"
   "a ticker that links to a device|rm \$work/in/ticker.txt; ln -s /dev/zero \$work/in/ticker.txt|@/ticker.txt:1:1: cannot read the file: it is a device, not a regular file"
   "a catalogue that is a FIFO|rm \$C; mkfifo \$C|@/contents.txt:1: cannot read the catalogue: it is a FIFO, not a regular file"
+  "a block-letter font that is a FIFO|mkdir \$work/in/fonts; mkfifo \$work/in/fonts/block_letters.txt|@/fonts/block_letters.txt:1: cannot read the block-letter font: it is a FIFO, not a regular file"
+  "a block-letter font past the largest input|mkdir \$work/in/fonts; truncate -s 17M \$work/in/fonts/block_letters.txt|@/fonts/block_letters.txt:1: cannot read the block-letter font: it holds 17825792 bytes, more than the 16 MiB an input may hold"
   "a catalogue past the largest input|truncate -s 17M \$C|@/contents.txt:1: cannot read the catalogue: it holds 17825792 bytes, more than the 16 MiB an input may hold"
   "a bidirectional control in a menu name|sed -i 's/\"Section 03.\"/\"Section \xe2\x80\xae.\"/' \$C|@/contents.txt:3:9: character U+202E has no code page 437 form"
   "a flood of faults in the catalogue|for i in \$(seq 100); do printf 'chapter %d x\\n' \$i; done >> \$C|@/contents.txt: and 80 more faults in this file, not shown"

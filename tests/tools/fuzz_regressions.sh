@@ -69,8 +69,12 @@ run_case() {  # target file
     sid) timeout 60 "$tools/sid/check_sid" "$input" "$out/stamp" ;;
     fonts)
       body "$input" "$work/font.txt"
-      if [ "$(choice "$input")" = 0 ]; then timeout 60 "$tools/intro_art/compile_intro_font" "$work/font.txt" "$out/font.bin"
-      else timeout 60 "$tools/reader_font/compile_reader_font" "$work/font.txt" "$out"; fi ;;
+      case $(choice "$input") in
+        0) timeout 60 "$tools/intro_art/compile_intro_font" "$work/font.txt" "$out/font.bin" ;;
+        2) issue_copy && mkdir -p "$work/assets/fonts" && mv "$work/font.txt" "$work/assets/fonts/block_letters.txt"
+           timeout 60 "$tools/content/compile_content" "$work/assets" "$out" ;;
+        *) timeout 60 "$tools/reader_font/compile_reader_font" "$work/font.txt" "$out" ;;
+      esac ;;
     layout)
       body "$input" "$work/layout.txt"
       timeout 60 "$tools/background/paint_background" "$work/layout.txt" "$src/assets/background/label_font.txt" \
@@ -83,7 +87,7 @@ run_case() {  # target file
       timeout 60 "$tools/content/compile_content" "$work/assets" "$out" ;;
     desk)
       issue_copy
-      local files=(releases standings groups)
+      local files=(releases standings groups history)
       body "$input" "$work/assets/desk/${files[$(choice "$input")]}.txt"
       timeout 60 "$tools/desk/score_month" "$work/assets" >/dev/null ;;
   esac 2>"$work/err"

@@ -25,7 +25,7 @@ block_font read_block_font(const std::string& path) {
     block_font font;
     std::vector<std::string> lines;
     if (!read_lines(path, lines)) {
-        report_fault(path, 1, "cannot read the block-letter font");
+        report_fault(path, 1, "cannot read the block-letter font" + read_refusal());
         return font;
     }
     font.path = path;

@@ -58,6 +58,12 @@ static void copy_missing(const std::string& from, const std::string& to, int32_t
     if (failure) report_fault(from, 1, "cannot list the folder: " + failure.message());
 }
 
+// Reads a source the desk has read already, for the lines the carry keeps as they are; one
+// that has gone or changed into no regular file since is a fault, never an empty carried file.
+static void read_again(const std::string& path, bool wanted, std::vector<std::string>& lines) {
+    if (wanted && !read_lines(path, lines)) report_fault(path, 1, "cannot read the file again" + read_refusal());
+}
+
 static void write_text(const std::string& path, const std::string& text) {
     if (!write_file(path, text)) report_fault(path, 1, "cannot write the file");
 }
@@ -84,11 +90,11 @@ int main(int argc, char** argv) {
                             "--replace to carry it in place"
                           : "this folder holds a month of its own already; give --replace to write over it");
     if (fault_count() != 0) return finish_run();
-    std::vector<std::string> history_lines, issue_lines;
-    read_lines(assets + "/desk/history.txt", history_lines);
-    read_lines(assets + "/issue.txt", issue_lines);
-    std::vector<std::string> groups;
-    read_lines(assets + "/desk/groups.txt", groups);
+    std::vector<std::string> history_lines, issue_lines, groups;
+    read_again(assets + "/desk/history.txt", desk.history.present, history_lines);
+    read_again(assets + "/issue.txt", true, issue_lines);
+    read_again(assets + "/desk/groups.txt", true, groups);
+    if (fault_count() != 0) return finish_run();
     const carried_desk carried = carry_desk(desk, issue, history_lines, issue_lines);
     std::error_code failure;
     fs::create_directories(next + "/desk", failure);
