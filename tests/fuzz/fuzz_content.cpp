@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The content compiler over a small issue folder (a copy of tests/fuzz/issue) with one of its
 // files replaced by the input: the first byte chooses the issue file ('0'), the ticker ('1'),
-// the catalogue ('2') or a section ('3' and on, in the order of their names).
+// the catalogue ('2') or a section ('3' and on, in the order of their names). The block letters
+// are the house's, as the build gives them.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t chosen = input_choice(data, size, files.size());
     write_file(files[chosen], std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     forget_diagnostics();
-    compile_issue(folder);
+    compile_issue(folder, VELLORIX_SOURCE_DIR "/assets/fonts/block_letters.txt");
     write_file(files[chosen], pristine[chosen]);
     return 0;
 }

@@ -84,7 +84,7 @@ run_case() {  # target file
       local files=("$work/assets/issue.txt" "$work/assets/ticker.txt" "$work/assets/contents.txt"
         "$work/assets/sections"/*.txt)
       body "$input" "${files[$(choice "$input")]}"
-      timeout 60 "$tools/content/compile_content" "$work/assets" "$out" ;;
+      timeout 60 "$tools/content/compile_content" "$work/assets" "$out" "$src/assets/fonts/block_letters.txt" ;;
     desk)
       issue_copy
       local files=(releases standings groups history)
@@ -92,6 +92,11 @@ run_case() {  # target file
       timeout 60 "$tools/desk/score_month" "$work/assets" >/dev/null ;;
   esac 2>"$work/err"
 }
+
+# The fuzz issue itself compiles clean, so every fault a case or a fuzz input gets is the input's.
+mkdir -p "$work/clean"
+"$tools/content/compile_content" "$fixture" "$work/clean" "$src/assets/fonts/block_letters.txt" >"$work/err" 2>&1 \
+  || fail "the fuzz issue" "it no longer compiles clean: $(head -c 600 "$work/err")"
 
 listed=" "
 for entry in "${cases[@]}"; do
