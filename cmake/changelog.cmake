@@ -9,6 +9,13 @@ file(STRINGS ${ISSUE_FILE} released REGEX "^released: ")
 string(REGEX REPLACE "^number: " "" number "${number}")
 string(REGEX REPLACE "^month: ([0-9]+)-([0-9]+)$" "\\1;\\2" month "${month}")
 string(REGEX REPLACE "^released: " "" released "${released}")
+# Only the forms the issue file allows go into the entry, a regular expression and `date`; any
+# other text is the content compiler's to name at its line, so it is not echoed here.
+if(NOT number MATCHES "^[1-9][0-9]?[0-9]?$" OR NOT month MATCHES "^[0-9][0-9][0-9][0-9];(0[1-9]|1[0-2])$"
+   OR NOT released MATCHES "^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
+  message(FATAL_ERROR "${ISSUE_FILE}:1: the number, month or release date is not in its form; the content "
+                      "compiler names the line")
+endif()
 file(READ ${CHANGELOG} entries)
 if(entries MATCHES "^vellorix \\(${number}\\.0\\)")
   file(WRITE ${OUT} "${entries}")
@@ -22,7 +29,7 @@ list(GET month_names ${month_index} month_name)
 execute_process(COMMAND date -R -u -d "${released} 12:00:00" OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE failed)
 if(failed)
-  message(FATAL_ERROR "${ISSUE_FILE}:1: the release date '${released}' cannot date the changelog's entry")
+  message(FATAL_ERROR "${ISSUE_FILE}:1: the release date ${released} is no day of the calendar")
 endif()
 file(WRITE ${OUT} "vellorix (${number}.0) unstable; urgency=low
 
