@@ -183,9 +183,9 @@ static void handle_event(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT) note_left_button(event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL: {
-        const int32_t y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        if (y > 0) note_wheel_notch(1);
-        if (y < 0) note_wheel_notch(-1);
+        // The precise turn is whole notches from a mouse and parts of one from a touchpad.
+        const float y = event.wheel.preciseY;
+        note_wheel_motion(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y);
         break;
     }
     default: break;

@@ -19,7 +19,7 @@ constexpr double frame_interval = 1.0 / 60.0;  // frames drive the motion, at ab
 // What the page's mouse listeners queue, one event at a time: 1 for a motion, and these.
 constexpr int32_t mouse_none = 0;    // the queue is empty
 constexpr int32_t mouse_button = 2;  // the left one; value 1 down, 0 up
-constexpr int32_t mouse_wheel = 3;   // value +1 away from the user, -1 towards
+constexpr int32_t mouse_wheel = 3;   // value the notches turned, + away from the user
 
 // The JavaScript below keeps its own layout.
 // clang-format off
@@ -28,9 +28,10 @@ constexpr int32_t mouse_wheel = 3;   // value +1 away from the user, -1 towards
 // shown size in device pixels; the browser's own smooth scaling takes it the rest of the way, as
 // the desktop's last linear step does, and the page's style letterboxes it. The desktop window
 // covers the whole screen, so the mouse is followed over the whole page, not only the canvas,
-// and mapped through the letterbox to the nearest frame pixel. A notch counts by the sign of its
-// delta alone, as some wheels move fewer pixels a notch than others. Once the program has ended
-// no frame reads the queue, which then stops growing.
+// and mapped through the letterbox to the nearest frame pixel. A wheel event turns notches by its
+// size: browsers scroll three lines a notch, and a mouse's notch is 100 to 120 pixels, so an event
+// of a notch or more is whole notches and a touchpad's smaller ones add up. Once the program has
+// ended no frame reads the queue, which then stops growing.
 EM_JS(void, page_view_open, (), {
     const canvas = Module.canvas;
     const frame = document.createElement('canvas');
@@ -61,20 +62,26 @@ EM_JS(void, page_view_open, (), {
     document.addEventListener('mouseup', function(e) {
         if (e.button === 0) queue([2, at(e), 0]);
     });
+    const notches = function(e) {
+        if (e.deltaMode === 1) return -e.deltaY / 3;
+        if (e.deltaMode === 2) return -e.deltaY * 11;  // a page is a screenful of 33 lines
+        const n = -e.deltaY / 100;
+        return Math.abs(n) >= 1 ? Math.sign(n) * Math.round(Math.abs(n)) : n;
+    };
     document.addEventListener('wheel', function(e) {
-        if (e.deltaY !== 0) queue([3, at(e), e.deltaY < 0 ? 1 : -1]);
+        if (e.deltaY !== 0) queue([3, at(e), notches(e)]);
     });
     document.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     Module.vellorix_view = view;
 });
 
 // The next queued mouse event: its kind, and the frame position and value in fields[0..2].
-EM_JS(int32_t, page_next_mouse_event, (int32_t* fields), {
+EM_JS(int32_t, page_next_mouse_event, (double* fields), {
     const e = Module.vellorix_view.events.shift();
     if (!e) return 0;
-    HEAP32[fields >> 2] = e[1][0];
-    HEAP32[(fields >> 2) + 1] = e[1][1];
-    HEAP32[(fields >> 2) + 2] = e[2];
+    HEAPF64[fields >> 3] = e[1][0];
+    HEAPF64[(fields >> 3) + 1] = e[1][1];
+    HEAPF64[(fields >> 3) + 2] = e[2];
     return e[0];
 });
 
@@ -159,12 +166,12 @@ static void drain_key_events() {
 // As on the desktop, a left-button change ends this frame's share of the mouse events, so a
 // click whose press and release arrive together is still seen down for one frame.
 static void drain_mouse_events() {
-    int32_t fields[3];
+    double fields[3];
     for (int32_t kind = page_next_mouse_event(fields); kind != mouse_none; kind = page_next_mouse_event(fields)) {
-        note_mouse_position(fields[0], fields[1]);
-        if (kind == mouse_wheel) note_wheel_notch(fields[2]);
+        note_mouse_position(static_cast<int32_t>(fields[0]), static_cast<int32_t>(fields[1]));
+        if (kind == mouse_wheel) note_wheel_motion(fields[2]);
         if (kind == mouse_button) {
-            note_left_button(fields[2] != 0);
+            note_left_button(fields[2] != 0.0);
             break;
         }
     }
