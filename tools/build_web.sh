@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Builds the web edition into build-web/: vellorix.html, the .js and .wasm it loads (and the
-# .wasm gzipped, which it loads where the browser can unpack it), nothing from elsewhere.
+# Builds the web edition into build-web/: vellorix.html, the .js and .wasm it loads, the sound
+# engine's worklet and code (each .wasm also gzipped, which the page loads where the browser can
+# unpack it), nothing from elsewhere.
 # Installs what it needs (as root), builds SDL2, libxmp and libsidplay2 with emscripten into a
 # cache outside the repo, the native asset tools, and then the magazine.
 #
@@ -53,10 +54,10 @@ echo "[web] page built after $(elapsed)"
 # What a reader downloads: each part as it is and gzipped; the page itself fetches the gzipped
 # code where the browser can unpack it.
 loaded=0
-for f in vellorix.html vellorix.js vellorix.wasm; do
+for f in vellorix.html vellorix.js vellorix.wasm vellorix-sound.js vellorix-sound.wasm; do
   raw=$(stat -c %s "$page/$f")
   packed=$(gzip -9nc "$page/$f" | wc -c)
-  printf '[web] %-14s %9d bytes, %8d gzipped\n' "$f" "$raw" "$packed"
+  printf '[web] %-20s %9d bytes, %8d gzipped\n' "$f" "$raw" "$packed"
   case $f in *.wasm) loaded=$((loaded + $(stat -c %s "$page/$f.gz"))) ;; *) loaded=$((loaded + raw)) ;; esac
 done
 echo "[web] the page loads $loaded bytes; open $page/vellorix.html through a local server (see README)"

@@ -170,9 +170,9 @@ async function main() {
     const park = async () => page.mouse.move(plan.park[0] + 0.5, plan.park[1] + 0.5);
     // How loud the open audio device plays: a tap on its node for a moment.
     const sound_level = () => peek(`new Promise((resolve) => {
-      const sdl = Module.SDL2, node = sdl && sdl.audio && sdl.audio.scriptProcessorNode;
+      const sound = Module.vellorix_sound, node = sound.node;
       if (!node) return resolve(-1);
-      const tap = sdl.audioContext.createAnalyser();
+      const tap = sound.context.createAnalyser();
       tap.fftSize = 2048;
       node.connect(tap);
       setTimeout(() => {
@@ -214,16 +214,16 @@ async function main() {
     const label = await peek("document.getElementById('start').textContent");
     expect('the start control names the issue', label === `${issue_title} — click to start`, label);
     expect('no sound and no gesture before the start',
-      (await peek('typeof Module.SDL2')) === 'undefined' && (await peek('navigator.userActivation.hasBeenActive')) === false);
+      (await peek('Module.vellorix_sound.context')) === null && (await peek('navigator.userActivation.hasBeenActive')) === false);
     // This browser holds back sound until a gesture, so the start's sound is the click's doing.
     expect('the browser wants a gesture for sound',
       (await peek('(() => { const c = new AudioContext(); const s = c.state; c.close(); return s; })()')) === 'suspended');
 
     await page.click('#start');
-    await wait_for("typeof Module.SDL2 === 'object' && !!Module.SDL2.audio", 10000, 'the intro tune');
+    await wait_for("!!Module.vellorix_sound.node", 10000, 'the intro tune');
     await sleep(500);
-    expect('the audio context runs after the start click', (await peek('Module.SDL2.audioContext.state')) === 'running',
-      await peek('Module.SDL2.audioContext.state'));
+    expect('the audio context runs after the start click', (await peek('Module.vellorix_sound.context.state')) === 'running',
+      await peek('Module.vellorix_sound.context.state'));
     const intro_level = await sound_level();
     expect('the intro tune sounds', intro_level > 0.001, intro_level);
     expect('1:1 in an 800 x 600 window', JSON.stringify([await canvas_rect(), await backing()]) === '[[0,0,800,600],[800,600]]',
@@ -253,7 +253,7 @@ async function main() {
     await park();
     await sleep(2500);
     const reader = await compare_with_desktop('reader');
-    expect('the audio context runs in the reader', (await peek('Module.SDL2.audioContext.state')) === 'running');
+    expect('the audio context runs in the reader', (await peek('Module.vellorix_sound.context.state')) === 'running');
     const reader_level = await sound_level();
     expect('the reader tune sounds', reader_level > 0.001, reader_level);
 
@@ -313,7 +313,7 @@ async function main() {
     expect('Escape in the search field closes only the field', (await peek("document.getElementById('end').hidden")) === true);
 
     await hold('Escape');
-    await wait_for("!document.getElementById('end').hidden && Module.SDL2.audioContext.state === 'closed'", 5000,
+    await wait_for("!document.getElementById('end').hidden && Module.vellorix_sound.context.state === 'closed'", 5000,
       'the end after Escape, in silence');
     expect('Escape ends the program with the farewell',
       (await peek(`${canvas}.hidden && document.getElementById('end').textContent`)) === 'The end — reload to read again');
@@ -322,8 +322,8 @@ async function main() {
     await page.reload({ waitUntil: 'load' });
     await wait_for("!document.getElementById('start').disabled", 30000, 'the program to load again');
     await page.keyboard.press('Enter');
-    await wait_for("typeof Module.SDL2 === 'object' && !!Module.SDL2.audio", 10000, 'the intro tune after Enter');
-    expect('Enter starts it too', (await peek('Module.SDL2.audioContext.state')) === 'running');
+    await wait_for("!!Module.vellorix_sound.node", 10000, 'the intro tune after Enter');
+    expect('Enter starts it too', (await peek('Module.vellorix_sound.context.state')) === 'running');
     await sleep(300);
     await page.mouse.move(400, 300);
     await page.mouse.down();  // a click leaves the intro as Escape does
