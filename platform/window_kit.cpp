@@ -264,6 +264,10 @@ int32_t window_update(const uint32_t* pixels) {
 
 void hide_system_pointer() { SDL_ShowCursor(SDL_DISABLE); }
 
+// A desktop window shows the place in its frame only, and nothing asks for another.
+void window_show_place(int32_t, int32_t, int32_t) {}
+int32_t window_asked_section() { return 0; }
+
 // Every wait of the program thread belongs to the window kit, which knows how its platform waits.
 void sleep_ms(int32_t milliseconds) {
     if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));

@@ -3,6 +3,7 @@
 #include "program/lifecycle.h"
 
 #include "assets/psid_tune.h"
+#include "controls/address.h"
 #include "controls/menu.h"
 #include "controls/pointers.h"
 #include "controls/search.h"
@@ -60,6 +61,7 @@ int32_t open_window() {
 void start_up_after_window() {
     build_colour_tables();
     decode_background();
+    open_asked_section();  // the window exists now, and with it what it was asked to show
     load_section(current_section);
     hide_system_pointer();
     if (option_mute) return;
@@ -131,6 +133,7 @@ void draw_reader_frame() {
     draw_status_panel();
     draw_search();
     update_mouse_menu();
+    follow_address();
 }
 
 void run_reader_frame() {

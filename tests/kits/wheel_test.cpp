@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The wheel counts notches by the size of each turn: a mouse's notch is one, a touchpad's small
 // turns add up to one, and a turn the other way starts afresh.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
+#include "platform/input_probe.h"
 #include "platform/platform.h"
 #include "platform/window_input.h"
 
@@ -19,17 +19,8 @@ struct wheel_case {
 };
 
 void run_events(const std::vector<double>& turns, bool flipped) {
-    for (const double turn : turns) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEWHEEL;
-        event.wheel.preciseY = static_cast<float>(flipped ? -turn : turn);
-        event.wheel.y = 0;  // SDL's own whole count, which the kit must not need
-        event.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-    }
+    for (const double turn : turns) push_wheel_event(static_cast<float>(turn), flipped);
 }
-
-}  // namespace
 
 const wheel_case wheel_cases[] = {
     {"one notch away", {1}, 1},
@@ -43,6 +34,8 @@ const wheel_case wheel_cases[] = {
     {"a notch back after a glide", {0.5, -1}, -1},
     {"mouse notches either way", {1, 1, -1, 1, -1, -1, -1}, -1},
 };
+
+}  // namespace
 
 TEST(Wheel, TurnsAddUpToNotchesBySize) {
     for (const wheel_case& c : wheel_cases) {
@@ -74,7 +67,7 @@ TEST(Wheel, NothingOrNonsenseTurnsNothing) {
 
 // The desktop's window kit reads SDL's precise turn, flipped where the system says so.
 TEST(Wheel, DesktopKitCountsSdlPreciseTurns) {
-    ASSERT_NE(window_open("wheel test", 800, 600), 0) << SDL_GetError();
+    ASSERT_NE(window_open("wheel test", 800, 600), 0);
     const std::vector<uint32_t> pixels(800 * 600, 0);
     for (const bool flipped : {false, true}) {
         for (const wheel_case& c : wheel_cases) {
