@@ -35,7 +35,8 @@ if [ -f "$host/CMakeCache.txt" ]; then
 else
   cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_TESTS=OFF -DVELLORIX_BENCH=OFF >/dev/null
 fi
-cmake --build "$host" -j"$jobs" --target vellorix_asset_tools >/dev/null
+# The exporter writes the text edition the page's contents are made of; the icon is the desktop's.
+cmake --build "$host" -j"$jobs" --target vellorix_asset_tools vellorix-export vellorix_icon >/dev/null
 echo "[web] native asset tools ready after $(elapsed)"
 
 # The toolchain file finds libraries under CMAKE_FIND_ROOT_PATH only, so the prefix is named. A
@@ -47,7 +48,9 @@ if [ "$(cat "$tree/library_prefix.txt" 2>/dev/null)" != "$prefix" ]; then
   echo "$prefix" >"$tree/library_prefix.txt"
 fi
 emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DVELLORIX_ASSET_TOOLS="$root/$host/vellorix_asset_tools.cmake" -DVELLORIX_PAGE_DIR="$root/$page" >/dev/null
+  -DVELLORIX_ASSET_TOOLS="$root/$host/vellorix_asset_tools.cmake" -DVELLORIX_EXPORTER="$root/$host/tools/export/vellorix-export" \
+  -DVELLORIX_ICON="$root/$host/editions/vellorix.png" \
+  -DVELLORIX_PAGE_DIR="$root/$page" >/dev/null
 cmake --build "$tree" -j"$jobs"
 echo "[web] page built after $(elapsed)"
 

@@ -13,14 +13,14 @@
 
 constexpr int32_t most_frames = 4096;  // the most one render asks for; the browser asks 128
 
-static uint8_t* image = nullptr;                  // the last image sent, owned here
-static xmp_context module_player = nullptr;       // the module playing, or null
-static std::unique_ptr<SidTune> tune;             // the PSID image loaded, or null
-static std::unique_ptr<ReSIDBuilder> chip;        // its emulated SID
-static std::unique_ptr<sidplay2> engine;          // the emulated C64 playing it
-static bool tune_running = false;                 // resumed, and the emulated CPU has not stopped
-static int16_t mixed[most_frames * 2];            // a render's 16-bit samples, stereo or mono
-static float rendered[most_frames * 2];           // the same as floats, left block then right block
+static uint8_t* image = nullptr;             // the last image sent, owned here
+static xmp_context module_player = nullptr;  // the module playing, or null
+static std::unique_ptr<SidTune> tune;        // the PSID image loaded, or null
+static std::unique_ptr<ReSIDBuilder> chip;   // its emulated SID
+static std::unique_ptr<sidplay2> engine;     // the emulated C64 playing it
+static bool tune_running = false;            // resumed, and the emulated CPU has not stopped
+static int16_t mixed[most_frames * 2];       // a render's 16-bit samples, stereo or mono
+static float rendered[most_frames * 2];      // the same as floats, left block then right block
 
 static void stop_all() {
     if (module_player != nullptr) {
@@ -83,10 +83,8 @@ static void render_tune(int32_t frames) {
     }
 }
 
-extern "C" {
-
 // Room for the next image of `bytes`, which the worklet fills before it calls a load.
-uint8_t* sound_image_room(int32_t bytes) {
+[[clang::export_name("sound_image_room")]] uint8_t* sound_image_room(int32_t bytes) {
     stop_all();
     std::free(image);
     image = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(bytes > 0 ? bytes : 1)));
@@ -94,7 +92,7 @@ uint8_t* sound_image_room(int32_t bytes) {
 }
 
 // Starts the XM module in the room, looping, at the page's rate; 1 when it plays.
-int32_t sound_play_module(int32_t length, int32_t rate) {
+[[clang::export_name("sound_play_module")]] int32_t sound_play_module(int32_t length, int32_t rate) {
     if (image == nullptr || length <= 0) return 0;
     module_player = xmp_create_context();
     if (module_player == nullptr) return 0;
@@ -113,7 +111,7 @@ int32_t sound_play_module(int32_t length, int32_t rate) {
 }
 
 // Loads the PSID image in the room with the sub-tune (from 0), silent until sound_resume_tune.
-int32_t sound_load_tune(int32_t length, int32_t sub_tune, int32_t rate) {
+[[clang::export_name("sound_load_tune")]] int32_t sound_load_tune(int32_t length, int32_t sub_tune, int32_t rate) {
     if (image == nullptr || length <= 0) return 0;
     if (!load_tune(length, sub_tune, rate)) {
         stop_all();
@@ -122,13 +120,13 @@ int32_t sound_load_tune(int32_t length, int32_t sub_tune, int32_t rate) {
     return 1;
 }
 
-void sound_resume_tune() { tune_running = engine != nullptr; }
+[[clang::export_name("sound_resume_tune")]] void sound_resume_tune() { tune_running = engine != nullptr; }
 
-void sound_stop() { stop_all(); }
+[[clang::export_name("sound_stop")]] void sound_stop() { stop_all(); }
 
 // The next `frames` (at most most_frames) of what plays, as floats: left at the result, right
 // most_frames further on. Silence when nothing plays.
-float* sound_render(int32_t frames) {
+[[clang::export_name("sound_render")]] float* sound_render(int32_t frames) {
     if (frames > most_frames) frames = most_frames;
     if (module_player != nullptr) {
         render_module(frames);
@@ -140,5 +138,4 @@ float* sound_render(int32_t frames) {
     return rendered;
 }
 
-int32_t sound_block_stride() { return most_frames; }
-}
+[[clang::export_name("sound_block_stride")]] int32_t sound_block_stride() { return most_frames; }
