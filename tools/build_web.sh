@@ -55,12 +55,13 @@ cmake --build "$tree" -j"$jobs"
 echo "[web] page built after $(elapsed)"
 
 # What a reader downloads: each part as it is and gzipped; the page itself fetches the gzipped
-# code where the browser can unpack it.
+# twin of its code and text where the browser can unpack it, and its service worker keeps all.
 loaded=0
-for f in vellorix.html vellorix.js vellorix.wasm vellorix-sound.js vellorix-sound.wasm; do
+for f in vellorix.html vellorix.js vellorix.wasm vellorix-sound.js vellorix-sound.wasm vellorix-text.json \
+         vellorix-worker.js vellorix.webmanifest vellorix.png vellorix-192.png vellorix-512.png; do
   raw=$(stat -c %s "$page/$f")
   packed=$(gzip -9nc "$page/$f" | wc -c)
   printf '[web] %-20s %9d bytes, %8d gzipped\n' "$f" "$raw" "$packed"
-  case $f in *.wasm) loaded=$((loaded + $(stat -c %s "$page/$f.gz"))) ;; *) loaded=$((loaded + raw)) ;; esac
+  if [ -f "$page/$f.gz" ]; then loaded=$((loaded + $(stat -c %s "$page/$f.gz"))); else loaded=$((loaded + raw)); fi
 done
 echo "[web] the page loads $loaded bytes; open $page/vellorix.html through a local server (see README)"
