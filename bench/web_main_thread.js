@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // How busy the web edition keeps the page's main thread: Chromium's own performance metrics
 // (TaskDuration, ScriptDuration) over a stretch of the intro and of the reader, per animation
-// frame and as a share of the frame's time; and what the page transferred to get there.
+// frame and as a share of the frame's time, and the part of it the sound takes (from the
+// profiler); and what the page transferred to get there.
 //
 //   node bench/web_main_thread.js PAGE_DIR [SECONDS]     (bench/web_main_thread.sh sets it up)
 'use strict';
@@ -15,6 +16,29 @@ const seconds = Number(seconds_arg || 10);
 async function metrics(cdp) {
   const { metrics: list } = await cdp.send('Performance.getMetrics');
   return Object.fromEntries(list.map((m) => [m.name, m.value]));
+}
+
+// What of the main thread's time goes to sound: the samples of the page's JavaScript profiler
+// whose stack holds an audio callback (a ScriptProcessorNode's audioprocess handler).
+async function audio_share(cdp, ms) {
+  await cdp.send('Profiler.enable');
+  await cdp.send('Profiler.setSamplingInterval', { interval: 100 });
+  await cdp.send('Profiler.start');
+  await sleep(ms);
+  const { profile } = await cdp.send('Profiler.stop');
+  const parent = new Map();
+  for (const n of profile.nodes) for (const c of n.children || []) parent.set(c, n);
+  const by_id = new Map(profile.nodes.map((n) => [n.id, n]));
+  let audio = 0;
+  for (let i = 0; i < profile.samples.length; ++i) {
+    for (let n = by_id.get(profile.samples[i]); n; n = parent.get(n.id)) {
+      if (/audioprocess/i.test(n.callFrame.functionName)) {
+        audio += profile.timeDeltas[i];
+        break;
+      }
+    }
+  }
+  return audio / 1000 / (ms / 1000);  // milliseconds a second
 }
 
 // Main-thread time over a stretch, counted in animation frames of the page.
@@ -33,6 +57,9 @@ async function measure(peek, cdp, what) {
   console.log(`${what}: ${frames} frames in ${wall.toFixed(1)} s (${(frames / wall).toFixed(1)} a second); ` +
     `main thread ${per_frame.toFixed(2)} ms a frame of ${frame_ms.toFixed(2)} ms = ${((100 * task) / wall).toFixed(1)} % ` +
     `(script ${((1000 * script) / frames).toFixed(2)} ms a frame)`);
+  const audio = await audio_share(cdp, 5000);
+  console.log(`${what}: of it the sound's callbacks ${(audio / (frames / wall)).toFixed(2)} ms a frame = ` +
+    `${(audio / 10).toFixed(2)} % of the time`);
 }
 
 async function main() {
