@@ -163,7 +163,16 @@ foreach(n 1 2 3 4)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Composing tune${n}.xm from its score"
     VERBATIM)
+  # Heard within its first second: the reader who chooses a tune knows at once that it plays.
+  add_custom_command(
+    OUTPUT ${music_out}/tune${n}.checked
+    COMMAND check_module ${score} ${music_out}/tune${n}.xm ${music_out}/tune${n}.checked
+    DEPENDS check_module ${music_out}/tune${n}.xm
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking how tune${n}.xm opens"
+    VERBATIM)
   embed_asset(tune${n}_xm ${music_out}/tune${n}.xm)
+  list(APPEND asset_sources ${music_out}/tune${n}.checked)
 endforeach()
 
 # The checks' stamps are listed too, so a failed check stops the build.

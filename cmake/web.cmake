@@ -17,6 +17,7 @@ add_library(vellorix_platform STATIC
   platform/sdl_keys.cpp
   platform/system_services.cpp
   platform/window_input.cpp
+  platform/web/kept_state.cpp
   platform/web/music_kits.cpp
   platform/web/window_kit.cpp)
 target_include_directories(vellorix_platform PUBLIC ${CMAKE_SOURCE_DIR})

@@ -25,10 +25,15 @@ struct match_place {
 };
 static std::vector<match_place> matches;  // of search_query, in reading order
 static int32_t pending_line = -1;         // a jump waiting for its section to be loaded
+static int32_t pending_section = 0;       // the section of that jump
 
-constexpr int32_t field_row = 584;  // over the painted key hints, below the ticker
 constexpr int32_t field_cells = 80;
-constexpr int32_t lines_above_match = 3;  // the match is shown with some of what leads to it
+// A match lies within one line of a page, so a query as long as a line is the longest worth
+// holding; the field shows its end when it is longer than the room left by the label and status.
+constexpr size_t longest_query = field_cells;
+// The match is shown with what leads up to it: three lines above it in sight. At offset 0 the
+// top line itself sits above the box, so the page moves to one line more than that.
+constexpr int32_t context_lines = 3;
 
 // Upper case to lower case in code page 437: the ASCII letters and the accented capitals.
 static char folded(char c) {
@@ -104,15 +109,21 @@ static void show_match() {
         if (transition_phase != transition_idle) return;
         begin_page_transition(m.section);
         pending_line = m.line;
+        pending_section = m.section;
         return;
     }
-    const bool in_sight = m.line > top_line && m.line < top_line + screenful_lines;
-    if (!in_sight) scroll_to_line(m.line - lines_above_match);
+    const bool in_sight = m.line > top_line + context_lines && m.line < top_line + screenful_lines;
+    if (!in_sight) scroll_to_line(m.line - context_lines - 1);
 }
 
 void follow_search_jump() {
     if (pending_line < 0 || transition_phase == transition_closing) return;
-    scroll_to_line(pending_line - lines_above_match);
+    // A section key pressed on the way may have sent the reader elsewhere.
+    if (current_section != pending_section) {
+        pending_line = -1;
+        return;
+    }
+    scroll_to_line(pending_line - context_lines - 1);
     hold_short_page_at_top();
     pending_line = -1;
 }
@@ -123,7 +134,7 @@ void update_search_field(std::string_view typed, bool next, bool previous, bool 
         search_marked = false;
         if (backspace && !search_query.empty()) search_query.pop_back();
         search_query += text;
-        search_query.resize(std::min<size_t>(search_query.size(), field_cells / 2));
+        search_query.resize(std::min(search_query.size(), longest_query));
         find_matches();
     }
     if ((!next && !previous) || search_matches == 0) return;
@@ -154,15 +165,33 @@ static void draw_mark() {
     if (x0 <= x1 && y0 <= y1) blend_box(x0, y0, x1 - x0, y1 - y0, 110, 250, 100, 100);
 }
 
+// The query's end and the cursor in the cells left to it: a longer query begins with a mark
+// for what is out of sight; a full field shows its cursor as a red block, taking no more.
+static void draw_query(int32_t x, int32_t cells, int32_t top, int32_t bottom) {
+    const int32_t left = page_text_left, right = right_of(page_box);
+    const size_t room = static_cast<size_t>(std::max(cells - 1, 2));
+    std::string shown = search_query;
+    if (shown.size() > room) shown = static_cast<char>(0xAE) + shown.substr(shown.size() - (room - 1));  // «
+    draw_text(x, top, shown, left, right, top, bottom, 1);
+    const int32_t cursor_x = x + static_cast<int32_t>(shown.size()) * cell_width;
+    if (search_query.size() < longest_query) {
+        draw_text(cursor_x, top, "_", left, right, top, bottom, 1);
+    } else {
+        draw_text(cursor_x, top, std::string(1, static_cast<char>(0xDB)), left, right, top, bottom, 2);  // █
+    }
+}
+
 static void draw_field() {
-    const int32_t left = page_text_left, right = right_of(page_box), top = field_row,
-                  bottom = field_row + cell_height - 1;
+    const int32_t left = page_text_left, right = right_of(page_box), top = search_field_row,
+                  bottom = search_field_row + cell_height - 1;
     draw_text(left, top, std::string(field_cells, ' '), left, right, top, bottom, 1);  // a black strip
     const std::string label = "Search: ";
     draw_text(left, top, label, left, right, top, bottom, 6);
-    draw_text(left + static_cast<int32_t>(label.size()) * cell_width, top, search_query + "_", left, right, top, bottom,
-              1);
     const std::string status = search_status();
+    const auto label_cells = static_cast<int32_t>(label.size());
+    // One blank cell keeps the query off the status.
+    draw_query(left + label_cells * cell_width, field_cells - label_cells - static_cast<int32_t>(status.size()) - 1,
+               top, bottom);
     draw_text(left + (field_cells - static_cast<int32_t>(status.size())) * cell_width, top, status, left, right, top,
               bottom, 5);
 }

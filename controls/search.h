@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+constexpr int32_t search_field_row = 584;  // the field's top row, over the painted key hints below the ticker
+
 extern bool search_open;          // the field is shown and takes the keys
 extern std::string search_query;  // what is typed, in code page 437
 extern int32_t search_match;      // index of the match shown, -1 for none yet

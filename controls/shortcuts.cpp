@@ -15,6 +15,8 @@ constexpr int32_t help_section = 12;
 constexpr int32_t first_tune_key = vk_f1 + 4;  // F5..F8 for tunes 1..4
 constexpr int32_t window_key = vk_f1 + 10;     // F11
 constexpr int32_t next_match_key = vk_f1 + 2;  // F3
+// The number keys choose sections as the section buttons do: 1..9 the first nine, 0 the tenth.
+constexpr int32_t number_key_section[10] = {10, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // by digit
 
 static bool pressed(int32_t vk) { return (get_async_key_state(vk) & 1) != 0; }
 static bool held(int32_t vk) { return get_async_key_state(vk) < 0; }
@@ -24,6 +26,7 @@ struct key_presses {
     bool shift, control, alt;
     bool page_up, page_down, home, end, tab, help, next_match, enter, backspace, find, sound, window;
     bool tune[tune_count + 1];
+    int32_t numbered_section;  // the section a number key chose, 0 for none
 };
 
 static key_presses read_keys() {
@@ -44,18 +47,17 @@ static key_presses read_keys() {
     k.sound = pressed('M');
     k.window = pressed(window_key);
     for (int32_t t = 1; t <= tune_count; ++t) k.tune[t] = pressed(first_tune_key + t - 1);
+    for (int32_t digit = 0; digit <= 9; ++digit) {
+        if (pressed(vk_0 + digit)) k.numbered_section = number_key_section[digit];
+    }
     return k;
 }
 
 static bool any_press(const key_presses& k) {
     bool tune = false;
     for (int32_t t = 1; t <= tune_count; ++t) tune = tune || k.tune[t];
-    return tune || k.page_up || k.page_down || k.home || k.end || k.tab || k.help || k.next_match || k.enter ||
-           k.backspace || k.find || k.sound || k.window || held(vk_up) || held(vk_down);
-}
-
-static void go_to_section(int32_t s) {
-    if (transition_phase == transition_idle && s != current_section) begin_page_transition(s);
+    return tune || k.numbered_section != 0 || k.page_up || k.page_down || k.home || k.end || k.tab || k.help ||
+           k.next_match || k.enter || k.backspace || k.find || k.sound || k.window || held(vk_up) || held(vk_down);
 }
 
 // The page keys move within the same limits as the wheel; Home and End rest at offset 0.
@@ -89,10 +91,12 @@ void handle_shortcuts() {
         return;
     }
     move_page(k);
+    // Sections chosen by key while a transition runs add up: Tab counts on from its target.
     if (k.tab)
-        go_to_section(k.shift ? (current_section + section_count - 2) % section_count + 1
-                              : current_section % section_count + 1);
-    if (k.help) go_to_section(help_section);
+        head_for_section(k.shift ? (current_section + section_count - 2) % section_count + 1
+                                 : current_section % section_count + 1);
+    if (k.numbered_section != 0) head_for_section(k.numbered_section);
+    if (k.help) head_for_section(help_section);
     for (int32_t t = 1; t <= tune_count; ++t) {
         if (k.tune[t] && t != current_tune) choose_tune(t);
     }

@@ -14,6 +14,8 @@ void reset_tunes() {
 
 void start_muted() { sound_off = 1; }
 
+void choose_first_tune(int32_t n) { current_tune = n; }
+
 void start_tune(int32_t n) {
     xm_play(nullptr, 0, 0);
     if (n >= 1 && n <= tune_count) xm_play(tune_module[n], tune_module_size[n], 1);

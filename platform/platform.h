@@ -5,6 +5,7 @@
 // tests/scripted_platform.cpp in their place.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Window kit. The frame and every mouse position are 800 x 600 whatever the display.
 // false: close requests and Alt+F4 are ignored while the window fills the screen; in a
@@ -15,6 +16,10 @@ void window_set_close_allowed(bool allowed);
 void window_set_mode(bool windowed);
 void window_switch_mode();  // full screen <-> window, while the program runs
 int32_t window_open(const char* title, int32_t width, int32_t height);  // 0 when no display
+const char* window_failure();  // after window_open gave 0: why, in words ("the X display :5 does not answer")
+// The close button of a window of the desktop was pressed (full screen ignores close requests
+// while they are not allowed): the run ends as if the reader had quit.
+bool window_close_requested();
 void window_set_wheel(int32_t step, int32_t counter);
 int32_t window_wheel();                         // +step per notch away from the user
 int32_t window_mouse_x();                       // 0..799
@@ -37,6 +42,7 @@ constexpr int32_t vk_left = 37;
 constexpr int32_t vk_up = 38;
 constexpr int32_t vk_right = 39;
 constexpr int32_t vk_down = 40;
+constexpr int32_t vk_0 = 48;  // the number keys, on the main block or the keypad, are vk_0 .. vk_0 + 9
 constexpr int32_t vk_a = 65;  // letters are vk_a .. vk_a + 25
 constexpr int32_t vk_backspace = 8;
 constexpr int32_t vk_tab = 9;
@@ -60,6 +66,16 @@ double clock_seconds();  // monotonic, seconds
 void sleep_ms(int32_t milliseconds);
 void hide_system_pointer();
 void local_time_of_day(int32_t* hours, int32_t* minutes, int32_t* seconds);
+
+// Kept state: a few lines of text the program keeps between runs under a name, on the desktop
+// in the user's XDG state folder; a platform that keeps nothing reads nothing and writes
+// nowhere. Writing replaces the text whole or leaves the old one.
+constexpr int32_t kept_nothing = 0;     // nothing is kept under the name
+constexpr int32_t kept_read = 1;        // text holds what is kept
+constexpr int32_t kept_unreadable = 2;  // something is there but cannot be read; text says why
+int32_t kept_state_read(const char* name, std::string& text);
+std::string kept_state_write(const char* name, const std::string& text);  // empty, or why not
+std::string kept_state_where(const char* name);                           // for messages; empty when nowhere
 
 // XM kit: stops what plays, then with flags 1 starts the image (looping). Nonzero when started.
 int32_t xm_play(const uint8_t* image, int32_t length, int32_t flags);

@@ -12,7 +12,10 @@ static bool key_pressed[256];  // went down since the last query of that key
 int32_t virtual_key_of(int32_t key) {
     if (key >= SDLK_a && key <= SDLK_z) return vk_a + static_cast<int32_t>(key - SDLK_a);
     if (key >= SDLK_F1 && key <= SDLK_F12) return vk_f1 + static_cast<int32_t>(key - SDLK_F1);
+    if (key >= SDLK_0 && key <= SDLK_9) return vk_0 + static_cast<int32_t>(key - SDLK_0);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return vk_0 + 1 + static_cast<int32_t>(key - SDLK_KP_1);
     switch (key) {
+    case SDLK_KP_0: return vk_0;
     case SDLK_ESCAPE: return vk_escape;
     case SDLK_LEFT: return vk_left;
     case SDLK_UP: return vk_up;

@@ -2,7 +2,8 @@
 // The PSID kit over libsidplayfp (reSIDfp): a mono SDL audio device, opened paused. The chip
 // is made on a thread of the kit's own while the window opens, and the tune is loaded into it
 // off the program thread, so neither holds up the first frame; until the engine is handed to
-// the audio callback, the device plays silence.
+// the audio callback, the device plays silence. The tune rises from silence when it starts and
+// falls into it before the device closes, so the hand-over to the reader's music never clicks.
 #include <SDL.h>
 
 #include <cstring>
@@ -19,9 +20,20 @@ static std::future<sid_engine> prepared_chip;  // made by sid_prepare; taken by 
 static std::future<void> tune_loading;         // loads the tune, then hands the engine over
 static sid_engine kit_engine;                  // used by the callback only under the device lock
 static bool sid_playing = false;               // an engine is handed over and has not crashed
+static int32_t sid_faded = 0;                  // frames of the tune's fade so far, under the device lock
+static bool sid_leaving = false;               // the fade falls: sid_stop waits for it to end
+static bool sid_running = false;               // resumed: the callback is rendering
+
+// A smaller buffer than most would take: closing the device waits two of them for the sound to
+// drain, and the hand-over waits for that besides the tune's fade.
+constexpr int32_t sid_callback_frames = 1024;
 
 static void mix_into(int16_t* samples, int32_t count) {
     if (!sid_playing || kit_engine.player == nullptr) {
+        std::memset(samples, 0, static_cast<size_t>(count) * 2);
+        return;
+    }
+    if (sid_leaving && sid_faded >= fade_frames) {
         std::memset(samples, 0, static_cast<size_t>(count) * 2);
         return;
     }
@@ -30,7 +42,9 @@ static void mix_into(int16_t* samples, int32_t count) {
         // A crashed tune leaves the buffer unwritten; silence, not noise.
         std::memset(samples, 0, static_cast<size_t>(count) * 2);
         sid_playing = false;
+        return;
     }
+    if (sid_leaving || sid_faded < fade_frames) sid_faded = apply_fade(samples, count, 1, sid_faded, !sid_leaving);
 }
 
 static void sid_callback(void*, Uint8* stream, int bytes) { mix_into(reinterpret_cast<int16_t*>(stream), bytes / 2); }
@@ -52,12 +66,13 @@ static void load_and_hand_over(const uint8_t* image, int32_t length, int32_t sub
     SDL_LockAudioDevice(sid_device);
     kit_engine = std::move(engine);
     sid_playing = true;
+    sid_faded = 0;
     SDL_UnlockAudioDevice(sid_device);
 }
 
 void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
     sid_stop();
-    sid_device = open_audio_output(1, 2048, sid_callback);
+    sid_device = open_audio_output(1, sid_callback_frames, sid_callback);
     if (sid_device == 0) {
         // Each of the two output buffers fails to be prepared, and each says so, in front of
         // the window: without a parent a window manager may put the box behind it.
@@ -70,16 +85,41 @@ void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
 }
 
 void sid_resume() {
-    if (sid_device != 0) SDL_PauseAudioDevice(sid_device, 0);
+    if (sid_device == 0) return;
+    SDL_PauseAudioDevice(sid_device, 0);
+    sid_running = true;
+}
+
+// The tune falls silent in the callbacks that follow, within one buffer; a stalled device is
+// not waited for long.
+static void fade_out() {
+    SDL_LockAudioDevice(sid_device);
+    const bool sounding = sid_playing && sid_running;
+    if (sounding) {
+        // A tune still rising falls from where it has got to, not from full.
+        sid_leaving = true;
+        sid_faded = sid_faded < fade_frames ? fade_frames - sid_faded : 0;
+    }
+    SDL_UnlockAudioDevice(sid_device);
+    for (int32_t waited = 0; sounding && waited < 200; waited += 2) {
+        SDL_LockAudioDevice(sid_device);
+        const bool done = !sid_playing || sid_faded >= fade_frames;
+        SDL_UnlockAudioDevice(sid_device);
+        if (done) break;
+        SDL_Delay(2);
+    }
 }
 
 void sid_stop() {
     if (tune_loading.valid()) tune_loading.get();
     if (sid_device != 0) {
+        fade_out();
         SDL_CloseAudioDevice(sid_device);  // waits for a running callback to return
         sid_device = 0;
     }
     sid_playing = false;
+    sid_leaving = false;
+    sid_running = false;
     close_sid_engine(kit_engine);
 }
 

@@ -25,6 +25,8 @@ static bool windowed_mode = false;              // a window of the desktop rathe
 static double frame_interval = 1.0 / 60.0;      // the pace kept when vsync does not hold it
 static bool vsync_trusted = false;              // vsync at a refresh of 50..75 Hz paces the frames
 static double next_frame_time = 0.0;            // clock time the next frame is due, 0 before the first
+static bool close_requested = false;            // the window's close button, where it may end the run
+static std::string open_failure;                // why window_open gave 0
 
 SDL_Window* kit_window() { return window; }
 
@@ -67,6 +69,13 @@ static std::pair<int32_t, int32_t> windowed_size(int32_t width, int32_t height) 
     return {width * factor, height * factor};
 }
 
+// Wayland's socket lives in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY names a path; without
+// either no Wayland display can answer, and its library would only print a misleading line.
+static bool wayland_reachable() {
+    const char* named = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("XDG_RUNTIME_DIR") != nullptr || (named != nullptr && named[0] == '/');
+}
+
 // SDL falls back to drawing into memory when no display answers; that is no display, so
 // unless a driver was asked for by name only the ones that show a picture are tried.
 static void ask_for_real_displays() {
@@ -75,18 +84,42 @@ static void ask_for_real_displays() {
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         const std::string name = SDL_GetVideoDriver(i);
         if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !wayland_reachable()) continue;
         drivers += (drivers.empty() ? "" : ",") + name;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// SDL names the drivers it tried ("x11,wayland,KMSDRM not available"); the reader wants the
+// display that did not answer.
+static std::string no_display_reason() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool named_x = x != nullptr && x[0] != '\0', named_wayland = wayland != nullptr && wayland[0] != '\0';
+    if (!named_x && !named_wayland) return "no display is named (DISPLAY and WAYLAND_DISPLAY are not set)";
+    std::string reason;
+    if (named_x) reason = "the X display " + std::string(x) + " does not answer";
+    if (named_wayland) reason += (reason.empty() ? "" : ", nor ") + std::string("the Wayland display ") + wayland;
+    return reason;
+}
+
+static int32_t failed(std::string reason) {
+    open_failure = std::move(reason);
+    return 0;
+}
+
+const char* window_failure() { return open_failure.c_str(); }
+
+bool window_close_requested() { return close_requested; }
+
 int32_t window_open(const char* title, int32_t width, int32_t height) {
+    const bool driver_named = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     ask_for_real_displays();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // a signal still ends the process
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return 0;
+        return failed(driver_named ? SDL_GetError() : no_display_reason());
     }
     const Uint32 flags = windowed_mode
                              ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
@@ -97,18 +130,18 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
                               flags | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
-        return 0;
+        return failed(std::string("no window: ") + SDL_GetError());
     }
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
-        return 0;
+        return failed(std::string("nothing can draw in the window: ") + SDL_GetError());
     }
     frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (frame_texture == nullptr) {
-        return 0;
+        return failed(std::string("no picture of 800 x 600 can be made: ") + SDL_GetError());
     }
     SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
     SDL_ShowWindow(window);
@@ -168,10 +201,10 @@ static void set_mouse_from_window(int32_t x, int32_t y) {
 static void handle_event(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        if (close_allowed || windowed_mode) std::exit(0);
+        if (close_allowed || windowed_mode) close_requested = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE && (close_allowed || windowed_mode)) std::exit(0);
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE && (close_allowed || windowed_mode)) close_requested = true;
         break;
     case SDL_TEXTINPUT: note_typed_text(event.text.text); break;
     case SDL_KEYDOWN:

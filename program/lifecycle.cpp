@@ -2,6 +2,8 @@
 // Start-up, the intro loop, the hand-over to the reader's music, the reader loop and the end.
 #include "program/lifecycle.h"
 
+#include <cstdio>
+
 #include "assets/psid_tune.h"
 #include "controls/address.h"
 #include "controls/menu.h"
@@ -16,6 +18,7 @@
 #include "intro/scene.h"
 #include "music/tunes.h"
 #include "platform/platform.h"
+#include "program/kept_place.h"
 #include "program/options.h"
 #include "reader/content.h"
 #include "reader/page.h"
@@ -26,12 +29,16 @@
 // that ended between two frames (0x0001), or one still held from the intro (0x8000), is no exit.
 static bool escape_pressed() { return get_async_key_state(vk_escape) == key_down_and_pressed; }
 
+// The intro and its tune play unless the reader asked to go straight to the reader.
+static bool intro_wanted() { return !option_no_intro; }
+
 void start_up_before_window() {
     reset_page();
-    choose_first_section(option_section);
+    choose_first_section(option_section != 0 ? option_section : 1);
     reset_reader_keys();
     reset_menu();
     reset_tunes();
+    if (option_resume) take_up_kept_place();
     assign_issue_title();
     prepare_logo();
     assign_normal_intro_texts();
@@ -44,7 +51,7 @@ void start_up_before_window() {
     build_content();
     build_ticker_text();
     // The chip of the intro tune takes half a second to make: it is made while the window opens.
-    if (!option_mute) sid_prepare();
+    if (!option_mute && intro_wanted()) sid_prepare();
 }
 
 int32_t open_window() {
@@ -63,8 +70,9 @@ void start_up_after_window() {
     decode_background();
     open_asked_section();  // the window exists now, and with it what it was asked to show
     load_section(current_section);
+    if (option_resume) return_to_kept_line();
     hide_system_pointer();
-    if (option_mute) return;
+    if (option_mute || !intro_wanted()) return;
     sid_start(psid_tune, static_cast<int32_t>(sizeof(psid_tune)), intro_sub_tune);
     sid_resume();
 }
@@ -73,7 +81,7 @@ bool intro_should_end() {
     // Both are read every frame, so Escape's pressed-since bit is consumed here.
     const bool escape = escape_pressed();
     const bool button = window_left_button() != 0;
-    return escape || button;
+    return escape || button || window_close_requested();
 }
 
 // All three chord keys are queried every frame, whether or not the chord can still fire.
@@ -98,10 +106,7 @@ void run_intro_frame() {
     test_key_chord();
 }
 
-void hand_over() {
-    sid_stop();
-    forget_shortcut_presses();
-    sleep_ms(50);
+static void start_reader_music() {
     if (option_mute) {
         start_muted();
     } else {
@@ -109,14 +114,21 @@ void hand_over() {
     }
 }
 
+void hand_over() {
+    sid_stop();
+    forget_shortcut_presses();
+    sleep_ms(50);
+    start_reader_music();
+}
+
 // While the search field is open, Escape closes the field and only the field.
 bool reader_should_end() {
     const bool escape = escape_pressed();
     if (escape && search_open) {
         close_search();
-        return quit_requested != 0;
+        return quit_requested != 0 || window_close_requested();
     }
-    return escape || quit_requested != 0;
+    return escape || quit_requested != 0 || window_close_requested();
 }
 
 // Each step draws over the ones before it: the menu's glows and the pointer lie on top.
@@ -142,12 +154,23 @@ void run_reader_frame() {
     sleep_ms(1);
 }
 
+// Without a display nothing can be shown, so the one failure is said on the terminal.
 int32_t run_magazine() {
     start_up_before_window();
-    if (open_window() == 0) return -1;
+    if (open_window() == 0) {
+        std::fprintf(stderr, "vellorix: cannot open a display: %s\n", window_failure());
+        return -1;
+    }
     start_up_after_window();
-    while (!intro_should_end()) run_intro_frame();
-    hand_over();
+    if (intro_wanted()) {
+        while (!intro_should_end()) run_intro_frame();
+        if (window_close_requested()) return 0;
+        hand_over();
+    } else {
+        forget_shortcut_presses();
+        start_reader_music();
+    }
     while (!reader_should_end()) run_reader_frame();
+    if (option_resume) keep_place();
     return 0;
 }

@@ -9,14 +9,17 @@
 #include "reader/content.h"
 
 bool option_windowed = false;  // set by read_options, read by the start-up
-int32_t option_section = 1;    // likewise
+int32_t option_section = 0;    // likewise
 bool option_mute = false;      // likewise
+bool option_resume = false;    // likewise
+bool option_no_intro = false;  // likewise
 
 #ifndef VELLORIX_VERSION
 #define VELLORIX_VERSION "0"
 #endif
 
-static const char usage[] = "usage: vellorix [--windowed] [--section N] [--mute] [--help] [--version]\n";
+static const char usage[] =
+    "usage: vellorix [--windowed] [--section N] [--mute] [--resume] [--no-intro] [--help] [--version]\n";
 
 static const char help[] =
     "\n"
@@ -25,6 +28,9 @@ static const char help[] =
     "  --windowed    open in a window instead of the whole screen\n"
     "  --section N   open the reader on section N, 1 to 13\n"
     "  --mute        play no music; the reader starts with the sound off\n"
+    "  --resume      open the reader where it was left the last time it ran with --resume:\n"
+    "                the same section, line and tune (kept in ~/.local/state/vellorix)\n"
+    "  --no-intro    go straight to the reader\n"
     "  --help        show this text\n"
     "  --version     show the program's version and its issue\n"
     "\n"
@@ -33,7 +39,8 @@ static const char help[] =
     "  Up, Down            scroll the page          Page Up, Page Down  a screenful\n"
     "  Home, End           the first, last screen   Left, Right         the ticker's speed\n"
     "  Tab, Shift+Tab      next, previous section   F1                  interface help\n"
-    "  F5 to F8            tunes 1 to 4             M                   sound off and on\n"
+    "  1 to 9, 0           sections 1 to 10         F5 to F8            tunes 1 to 4\n"
+    "  M                   sound off and on\n"
     "  Ctrl+F or /         search the issue         F11, Alt+Enter      window or full screen\n"
     "  In the search field: type to search, Enter or F3 next match, Shift+F3 previous,\n"
     "  Backspace to edit, Escape to close the field.\n"
@@ -74,10 +81,14 @@ int32_t read_options(int argc, const char* const* argv) {
             option_windowed = true;
         } else if (option == "--mute") {
             option_mute = true;
+        } else if (option == "--resume") {
+            option_resume = true;
+        } else if (option == "--no-intro") {
+            option_no_intro = true;
         } else if (option == "--section") {
             const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
             option_section = section_number(value);
-            if (option_section == 0) {
+            if (option_section == 0) {  // 0 is "not given", never a section the reader asked for
                 return mistake(value == nullptr
                                    ? "--section needs a section number, 1 to 13"
                                    : "--section " + std::string(value) + ": not a section number, 1 to 13");

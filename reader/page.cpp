@@ -62,6 +62,17 @@ void begin_page_transition(int32_t s) {
     transition_height = 1;
 }
 
+void head_for_section(int32_t s) {
+    if (s == current_section) return;
+    if (transition_phase == transition_idle) {
+        begin_page_transition(s);
+        return;
+    }
+    current_section = s;
+    // The height carries on from where it is, so the stripes turn round instead of jumping.
+    transition_phase = s == loaded_section ? transition_opening : transition_closing;
+}
+
 static void black_row(int32_t row) {
     // Black is the all-zero word, so the stripe is a byte fill of its 729 pixels.
     std::memset(frame_buffer + row * frame_width + stripe_left, 0, (stripe_right - stripe_left + 1) * sizeof(uint32_t));

@@ -25,6 +25,10 @@ void choose_first_section(int32_t s);  // start-up: the section loaded before th
 void load_section(int32_t s);          // also puts the scroll position at line 1, offset 1
 void begin_page_transition(int32_t s);
 void step_page_transition();
+// The keys' way to section s: from idle it starts the transition as a button does; while one
+// runs, presses add up instead of being lost (the running transition heads for s, the stripes
+// closing again if they were opening; back to the loaded section, they open without a load).
+void head_for_section(int32_t s);
 
 // Moving the page. A page scrolls only while it is longer than a screenful; top_line then
 // stays within 0 .. last_top_line().

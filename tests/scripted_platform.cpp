@@ -17,6 +17,9 @@ double clock_read_step = 0.0;
 int32_t scripted_hours = 12, scripted_minutes = 34, scripted_seconds = 56;
 int32_t window_open_result = 1;
 int32_t xm_play_result = 1;
+std::map<std::string, std::string> kept_states;
+std::string kept_state_read_fault;
+std::string kept_state_write_fault;
 std::vector<std::string> platform_calls;
 std::set<int32_t> frames_to_capture;
 std::vector<std::vector<uint32_t>> captured_frames;
@@ -89,6 +92,31 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     apply_script_entry();
     return window_open_result;
 }
+
+const char* window_failure() { return "the scripted display is off"; }
+
+bool window_close_requested() { return current_input.close_request; }
+
+int32_t kept_state_read(const char* name, std::string& text) {
+    record("kept_state_read " + std::string(name));
+    if (!kept_state_read_fault.empty()) {
+        text = kept_state_read_fault;
+        return kept_unreadable;
+    }
+    const auto kept = kept_states.find(name);
+    if (kept == kept_states.end()) return kept_nothing;
+    text = kept->second;
+    return kept_read;
+}
+
+std::string kept_state_write(const char* name, const std::string& text) {
+    record("kept_state_write " + std::string(name));
+    if (!kept_state_write_fault.empty()) return kept_state_write_fault;
+    kept_states[name] = text;
+    return "";
+}
+
+std::string kept_state_where(const char* name) { return "/kept/" + std::string(name); }
 
 void window_set_wheel(int32_t step, int32_t counter) {
     record("window_set_wheel " + std::to_string(step) + " " + std::to_string(counter));

@@ -3,6 +3,7 @@
 // frames and a record of every kit call, so the real loops run frame by frame with no display.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,9 +15,10 @@ struct scripted_input {
     int32_t mouse_x = 0;
     int32_t mouse_y = 0;
     int32_t left_button = 0;
-    int32_t wheel = 0;          // the kit's wheel counter
-    std::string typed;          // text typed during the frame, UTF-8
-    int32_t asked_section = 0;  // a section asked for from beyond the frame, taken once
+    int32_t wheel = 0;           // the kit's wheel counter
+    std::string typed;           // text typed during the frame, UTF-8
+    bool close_request = false;  // the window's close button was pressed
+    int32_t asked_section = 0;   // a section asked for from beyond the frame, taken once
 };
 
 // script[i] is in force after i frames have been presented (script[0] before the first).
@@ -30,6 +32,10 @@ extern double clock_read_step;    // added to scripted_clock after every clock_s
 extern int32_t scripted_hours, scripted_minutes, scripted_seconds;  // local_time_of_day
 extern int32_t window_open_result;                                  // what window_open returns
 extern int32_t xm_play_result;                                      // what xm_play returns for an image
+// The kept state, by name, which outlives reset_scripted_platform as files outlive a run.
+extern std::map<std::string, std::string> kept_states;
+extern std::string kept_state_read_fault;        // not empty: reading finds what it cannot read, for this reason
+extern std::string kept_state_write_fault;       // not empty: writing fails for this reason
 extern std::vector<std::string> platform_calls;  // "window_open THE VELLORIX 800 600", "xm_play 1 4242 1", ...
 extern std::set<int32_t> frames_to_capture;      // frame numbers (1-based) whose pixels are kept
 extern std::vector<std::vector<uint32_t>> captured_frames;  // in the order they were presented

@@ -265,6 +265,12 @@ int32_t window_open(const char*, int32_t width, int32_t height) {
 
 void window_switch_mode() { page_switch_full_screen(); }
 
+// The page's canvas is its display; when SDL cannot take it, SDL says why.
+const char* window_failure() { return SDL_GetError(); }
+
+// A page is closed by its tab, which ends everything at once.
+bool window_close_requested() { return false; }
+
 static void drain_key_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -41,7 +41,7 @@ TEST(KeyState, QueriesReadDownNowAndPressedSince) {
     }
 }
 
-TEST(KeyState, LettersArrowsAndEscapeMapToTheirVirtualKeys) {
+TEST(KeyState, LettersDigitsArrowsAndEscapeMapToTheirVirtualKeys) {
     const std::pair<int32_t, int32_t> keys[] = {{'a', 65},
                                                 {'z', 90},
                                                 {sdl_escape, 27},
@@ -49,7 +49,12 @@ TEST(KeyState, LettersArrowsAndEscapeMapToTheirVirtualKeys) {
                                                 {sdl_scancode_flag | 82, 38},
                                                 {sdl_scancode_flag | 79, 39},
                                                 {sdl_scancode_flag | 81, 40},
-                                                {'1', -1},
+                                                {'0', 48},
+                                                {'1', 49},
+                                                {'9', 57},
+                                                {sdl_scancode_flag | 89, 49},  // the keypad's 1
+                                                {sdl_scancode_flag | 97, 57},  // its 9
+                                                {sdl_scancode_flag | 98, 48},  // its 0
                                                 {' ', -1}};
     for (const auto& [key, vk] : keys) EXPECT_EQ(virtual_key_of(key), vk) << key;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The four embedded modules as the module player library sees them: they load from memory,
-// play a full piece of at least 90 seconds before looping to the first pattern, and sound.
+// play a full piece of at least 90 seconds before looping to the first pattern, and sound from
+// their first second on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "assets/tune3_xm.h"
 #include "assets/tune4_xm.h"
 #include "platform/xm_probe.h"
+#include "tools/module/opening.h"
 
 namespace {
 
@@ -63,6 +65,18 @@ TEST(Music, TheFirstThirtySecondsSoundThroughoutWithoutClipping) {
         for (int16_t s : audio) peak = std::max(peak, std::abs(static_cast<int32_t>(s)));
         EXPECT_LT(peak, 32767) << m.name << " clips";
         EXPECT_GT(rms(audio, 0, audio.size() / 2), 1500.0) << m.name;
+    }
+}
+
+// A reader who chooses a tune hears that it plays: each opens near the level it is played at,
+// not with a swell from near silence, as the build's check of the composed modules also holds.
+TEST(Music, EveryTuneIsHeardWithinItsFirstSecond) {
+    for (const module_case& m : modules) {
+        const std::vector<int16_t> audio = render_xm(m.image, m.length, 30);
+        const double opening = opening_level_dbfs(audio);
+        EXPECT_GE(opening, quietest_opening_dbfs) << m.name;
+        // Nor much softer than the tune goes on: within 8 dB of its first thirty seconds.
+        EXPECT_GT(opening, 20.0 * std::log10(rms(audio, 0, audio.size() / 2) / 32768.0) - 8.0) << m.name;
     }
 }
 

@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$tool" --text "$work/text" && "$tool" --html "$work/issue.html" || { echo "FAIL: export failed"; exit 1; }
 # Lines on screen per section: the "<END>" line's number less one.
-expected=(263 46 42 43 1530 77 40 20 174 85 21 91 352)
+expected=(263 46 42 43 1530 77 40 20 174 85 21 96 352)
 failures=0
 i=0
 for file in "$work"/text/*.txt; do

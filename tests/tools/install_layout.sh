@@ -14,8 +14,8 @@ for path in games/vellorix games/vellorix-export share/applications/vellorix.des
   [ -s "$prefix/$path" ] || { echo "FAIL: $path is not installed"; failures=$((failures + 1)); }
 done
 [ -x "$prefix/games/vellorix" ] && [ -x "$prefix/games/vellorix-export" ] || { echo "FAIL: programs not executable"; failures=$((failures + 1)); }
-grep -q '^Exec=vellorix$' "$prefix/share/applications/vellorix.desktop" && grep -q '^Icon=vellorix$' "$prefix/share/applications/vellorix.desktop" \
-  || { echo "FAIL: the desktop entry does not name the program and its icon"; failures=$((failures + 1)); }
+grep -q '^Exec=vellorix --resume$' "$prefix/share/applications/vellorix.desktop" && grep -q '^Icon=vellorix$' "$prefix/share/applications/vellorix.desktop" \
+  || { echo "FAIL: the desktop entry does not start the program where it was left, with its icon"; failures=$((failures + 1)); }
 [ "$(ls "$prefix/share/doc/vellorix/text" | wc -l)" = 13 ] || { echo "FAIL: 13 text files expected"; failures=$((failures + 1)); }
 echo "$((13 - failures)) passed, $failures failed"
 [ "$failures" = 0 ]

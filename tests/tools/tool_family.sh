@@ -40,6 +40,7 @@ tools=(
   "background/check_background|W/none.bmp W/stamp|none.bmp:1: cannot read the bitmap"
   "sid/check_sid|W/none.sid W/stamp|none.sid:1: cannot read the PSID image"
   "module/compose_module|W/none.score W/out.xm|none.score:1: cannot read the score"
+  "module/check_module|W/none.score W/none.xm W/stamp|none.xm:1: cannot read the module"
   "export/make_icon|W/none.bin 0 0 8 W/out.png|none.bin:1: not an 800 x 130 logo asset, or the square lies outside it"
 )
 for entry in "${tools[@]}"; do

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # compose_module: a good score becomes a module with the header fields players rely on, the same
 # bytes every time; each kind of bad score fails with file:line: message and no module, and a
-# score with several faults has each of them named in one run.
+# score with several faults has each of them named in one run. check_module passes a tune heard
+# at once and names the opening pattern of one that is not.
 # $1 = build folder, $2 = source folder.
 set -u
 tool=$1/tools/module/compose_module
+checker=$1/tools/module/check_module
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -121,4 +123,16 @@ a delayed track|>1 @lead C-4 D-4 E-4 F-4|128 131 25 2 131 49 1 128 131 51 1 128 
 an instrument volume|@lead:v20 C-4 . D-4:v40 .|135 49 1 36 131 25 2 128 128 135 51 1 56 128 128 128
 a hit and an effect|kick -:A04 @lead C-4 .|131 25 2 131 25 2 152 10 4 128 131 49 1 128 128 128
 ROWS
+# --- how a tune opens: the good score sounds at once; the same behind two seconds of rests does not
+"$checker" "$work/good.score" "$work/good.xm" "$work/good.stamp" 2> "$work/check.err" && [ -s "$work/good.stamp" ] ||
+  fail "a tune heard at once was refused: $(cat "$work/check.err")"
+sed 's/^order a a$/order hush a/; s/^pattern a rows 4$/pattern hush rows 16\n  1: .16\n  2: .16\nend\npattern a rows 4/' \
+  "$work/good.score" > "$work/hush.score"
+"$tool" "$work/hush.score" "$work/hush.xm" 2> "$work/hush.err" || fail "the hushed score was refused: $(cat "$work/hush.err")"
+if "$checker" "$work/hush.score" "$work/hush.xm" "$work/hush.stamp" 2> "$work/hush.err"; then
+  fail "a tune silent for its first second passed"
+fi
+[ ! -e "$work/hush.stamp" ] || fail "a refused tune got its stamp"
+grep -qx "$work/hush.score:17: the tune is hardly heard in its first second (silent, at least -26 dBFS RMS wanted): let pattern hush sound at once, with an instrument struck on row 0, louder or with a shorter attack" "$work/hush.err" ||
+  fail "the quiet opening reads: $(cat "$work/hush.err")"
 exit $status

@@ -30,15 +30,19 @@ struct mistake_case {
 TEST(Options, NoneLeaveTheMagazineAsItAlwaysWas) {
     EXPECT_EQ(read({}), -1);
     EXPECT_FALSE(option_windowed);
-    EXPECT_EQ(option_section, 1);
+    EXPECT_EQ(option_section, 0) << "not given: the reader opens on section 1";
     EXPECT_FALSE(option_mute);
+    EXPECT_FALSE(option_resume);
+    EXPECT_FALSE(option_no_intro);
 }
 
 TEST(Options, EachSetsItsOwnAndTheyCombine) {
-    EXPECT_EQ(read({"--mute", "--section", "13", "--windowed"}), -1);
+    EXPECT_EQ(read({"--mute", "--section", "13", "--resume", "--windowed", "--no-intro"}), -1);
     EXPECT_TRUE(option_windowed);
     EXPECT_EQ(option_section, 13);
     EXPECT_TRUE(option_mute);
+    EXPECT_TRUE(option_resume);
+    EXPECT_TRUE(option_no_intro);
 }
 
 TEST(Options, AMistakeNamesItselfAndShowsTheUsageOnStandardError) {
@@ -67,7 +71,8 @@ TEST(Options, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_EQ(read({"--help"}), 0);
     const std::string help = testing::internal::GetCapturedStdout();
     EXPECT_EQ(help.rfind("usage: vellorix", 0), 0u);
-    for (const char* key : {"Page Up", "Tab", "F5 to F8", "Ctrl+F", "F11", "Escape"}) {
+    for (const char* key :
+         {"Page Up", "Tab", "1 to 9, 0", "F5 to F8", "Ctrl+F", "F11", "Escape", "--resume", "--no-intro"}) {
         EXPECT_NE(help.find(key), std::string::npos) << key;
     }
     testing::internal::CaptureStdout();

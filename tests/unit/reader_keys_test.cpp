@@ -75,16 +75,6 @@ TEST(ReaderKeys, TabAndShiftTabGoRoundTheSectionsInNumberOrderWithTheTransition)
     }
 }
 
-TEST(ReaderKeys, TabWaitsForARunningTransition) {
-    start_reader({});
-    press({vk_tab});
-    press({vk_tab});
-    EXPECT_EQ(current_section, 2);
-    frames(100);
-    press({vk_tab});
-    EXPECT_EQ(current_section, 3);
-}
-
 TEST(ReaderKeys, FunctionKeysChooseTunesAndMSwitchesTheSoundAsTheButtonsDo) {
     start_reader({});
     reading_font::lay();  // the panel's lines can be read back out of the frame

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "controls/search.h"
+#include "gfx/glyphs.h"
 #include "gfx/screen_layout.h"
 #include "music/tunes.h"
 #include "reader/page.h"
 #include "reader_fixture.h"
+#include "status_reading_font.h"
 
 using namespace reader_fixture;
 
@@ -54,7 +56,61 @@ TEST(Search, EnterAndF3GoThroughTheMatchesInReadingOrderAndWrapRound) {
         EXPECT_GT(step.line, top_line) << step.status;
         EXPECT_LT(step.line, top_line + screenful_lines) << step.status;
     }
-    EXPECT_EQ(top_line, 37) << "the match shows with three lines above it";
+    EXPECT_EQ(top_line, 36) << "the match shows with three lines above it (line 36 sits above the box)";
+}
+
+TEST(Search, AMatchOnThePagesFirstLineIsMovedDownToShowWhatLeadsToIt) {
+    std::vector<std::string> page = numbered_lines(200);
+    page[33] = " the marsh at line 34";  // the first line in sight once Page Down has moved the top to 33
+    page[99] = " the marsh at line 100";
+    start_reader({page});
+    press({vk_page_down});
+    ASSERT_EQ(top_line, 33);
+    press({}, "/");
+    type("marsh");
+    press({vk_return});
+    EXPECT_EQ(search_status(), "1 of 2");
+    EXPECT_EQ(top_line, 30) << "three lines of context above the match";
+    press({vk_return});
+    EXPECT_EQ(top_line, 96);
+    press({vk_shift, vk_f3});
+    EXPECT_EQ(top_line, 30) << "back up, the same context";
+}
+
+TEST(Search, TheFieldHoldsAQueryAsLongAsALineAndShowsItsEnd) {
+    // The first 40 characters of the phrase stand twice in the text, the whole phrase once.
+    const std::string phrase = "quillmarsh and the moss knights of the north shore rode out";
+    std::vector<std::vector<std::string>> sections(13);
+    sections[0] = {" " + phrase.substr(0, 40) + " stayed home"};
+    sections[3] = {" " + phrase + " at dawn"};
+    start_reader(sections);
+    reading_font::lay();
+    press({}, "/");
+    type(phrase);
+    EXPECT_EQ(search_query, phrase);
+    EXPECT_EQ(search_status(), "1 found") << "the whole phrase is searched, not its first 40 characters";
+    // The field's cells from the query on, as drawn over the field's black strip of spaces.
+    const auto field_cells_from_query = [] {
+        return reading_font::read_line(page_text_left + 8 * cell_width, search_field_row, cell_width, 72);
+    };
+    EXPECT_EQ(field_cells_from_query().substr(0, phrase.size() + 2), phrase + "_ ");
+    // Past the room the field shows the end, and at a line's length it takes no more.
+    type(" and on and on and on and on and on");
+    EXPECT_EQ(search_query.size(), 80u);
+    EXPECT_EQ(search_status(), "not found");
+    const std::string shown = field_cells_from_query();
+    const size_t cursor = shown.find('\xDB');
+    ASSERT_NE(cursor, std::string::npos) << "a full field shows a block for its cursor";
+    EXPECT_EQ(
+        reading_font::read_cell(page_text_left + (8 + static_cast<int32_t>(cursor)) * cell_width, search_field_row)
+            .variant,
+        2)
+        << "in red";
+    EXPECT_EQ(shown.front(), '\xAE') << "a mark for the start out of sight";
+    EXPECT_EQ(shown.substr(1, cursor - 1), search_query.substr(search_query.size() - (cursor - 1)));
+    EXPECT_GT(cursor, 40u) << "the field's room is used";
+    type("x");
+    EXPECT_EQ(search_query.size(), 80u);
 }
 
 TEST(Search, TheFirstMatchIsTheNextAfterTheTopLineOfThePageShown) {

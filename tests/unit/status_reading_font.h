@@ -30,6 +30,7 @@ inline void lay() {
         colour_table[0][v] = 0;
         colour_table[1][v] = ink(v);
     }
+    build_font_colours();  // the copy that opaque text is drawn from
 }
 
 using frame_probe::at;
