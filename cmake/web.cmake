@@ -26,8 +26,10 @@ vellorix_warnings(vellorix_platform)
 
 # The sound engine: libxmp and libsidplay2 in a WebAssembly module of its own, without
 # emscripten's runtime, for the page's audio worklet (vellorix-sound.js) to run off the main
-# thread. The worklet supplies the few system calls the libraries name; none does anything.
-add_executable(vellorix_sound platform/web/sound_engine.cpp)
+# thread, mixing and fading as the desktop's kits do (the same mixer and fades, without their
+# device). The worklet supplies the few system calls the libraries name; none does anything.
+add_executable(vellorix_sound platform/web/sound_engine.cpp platform/audio_fade.cpp platform/xm_mixer.cpp)
+target_include_directories(vellorix_sound PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(vellorix_sound PRIVATE PkgConfig::XMP PkgConfig::SIDPLAY2)
 vellorix_warnings(vellorix_sound)
 set_target_properties(vellorix_sound PROPERTIES OUTPUT_NAME vellorix-sound SUFFIX .wasm

@@ -4,17 +4,8 @@
 #pragma once
 #include <SDL.h>
 
-#include <cstdint>
+#include "platform/audio_fade.h"
 
 // A 16-bit 44100 Hz device of the given channels, opened paused; 0 when there is none
 // (SDL_GetError then says why).
 SDL_AudioDeviceID open_audio_output(int channels, int frames_per_callback, SDL_AudioCallback callback);
-
-// 6 ms at 44100 Hz: a sound cut mid-waveform clicks, one that rises or falls over this long
-// does not, and a tune change still sounds immediate.
-constexpr int32_t fade_frames = 265;
-
-// Scales frames of interleaved samples (channels to a frame) along a fade of which `done`
-// frames have passed, rising from silence or falling into it; past the fade's end a rising
-// sound is left whole and a falling one is silent. Gives how far the fade has now run.
-int32_t apply_fade(int16_t* samples, int32_t frames, int32_t channels, int32_t done, bool rising);

@@ -1,38 +1,45 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page's sound engine, a WebAssembly module of its own that runs in the page's audio worklet,
 // off the main thread: libxmp plays the reader's modules and libsidplay2 (reSID) the intro's tune,
-// one at a time, rendered a block at a time as the browser asks. The page's kits send it the
-// images (platform/web/sound_worklet.js carries them over); it keeps each until the next.
+// rendered a block at a time as the browser asks, with the desktop kits' fades: a module rises
+// as it starts and the one before falls beside it, the tune rises when it resumes and falls
+// when it stops. The page's kits send it the images (platform/web/sound_worklet.js carries them
+// over). It runs on the worklet's one thread, so nothing here takes a lock.
 #include <sidplay/builders/resid.h>
 #include <sidplay/sidplay2.h>
-#include <xmp.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
+
+#include "platform/audio_fade.h"
+#include "platform/xm_mixer.h"
 
 constexpr int32_t most_frames = 4096;  // the most one render asks for; the browser asks 128
 
-static uint8_t* image = nullptr;             // the last image sent, owned here
-static xmp_context module_player = nullptr;  // the module playing, or null
-static std::unique_ptr<SidTune> tune;        // the PSID image loaded, or null
-static std::unique_ptr<ReSIDBuilder> chip;   // its emulated SID
-static std::unique_ptr<sidplay2> engine;     // the emulated C64 playing it
-static bool tune_running = false;            // resumed, and the emulated CPU has not stopped
-static int16_t mixed[most_frames * 2];       // a render's 16-bit samples, stereo or mono
-static float rendered[most_frames * 2];      // the same as floats, left block then right block
+static uint8_t* image = nullptr;            // the last image sent, until the next; the players copy it
+static std::unique_ptr<SidTune> tune;       // the PSID image loaded, or null
+static std::unique_ptr<ReSIDBuilder> chip;  // its emulated SID
+static std::unique_ptr<sidplay2> engine;    // the emulated C64 playing it
+static bool tune_running = false;           // resumed, and the emulated CPU has not stopped
+static bool tune_leaving = false;           // falling into silence, then released
+static int32_t tune_faded = 0;              // frames of the tune's fade so far
+static int16_t mixed[most_frames * 2];      // a render's modules, 16-bit stereo interleaved
+static int16_t sung[most_frames];           // a render's tune, 16-bit mono
+static float rendered[most_frames * 2];     // the mix as floats, left block then right block
 
-static void stop_all() {
-    if (module_player != nullptr) {
-        xmp_end_player(module_player);
-        xmp_release_module(module_player);
-        xmp_free_context(module_player);
-        module_player = nullptr;
-    }
+static void release_tune() {
     tune_running = false;
+    tune_leaving = false;
     engine.reset();
     chip.reset();
     tune.reset();
+}
+
+static void let_modules_leave() {
+    for (xmp_context player : let_playing_leave()) free_module_player(player);
 }
 
 // The tune's own clock and chip model where its header names them (PAL and the 6581 where not),
@@ -61,79 +68,74 @@ static bool load_tune(int32_t length, int32_t sub_tune, int32_t rate) {
     return engine->config(config) >= 0 && engine->load(tune.get()) >= 0;
 }
 
-static void render_module(int32_t frames) {
-    if (xmp_play_buffer(module_player, mixed, frames * 4, 0) != 0) {
-        for (int32_t i = 0; i < frames * 2; ++i) mixed[i] = 0;
-    }
-    for (int32_t i = 0; i < frames; ++i) {
-        rendered[i] = mixed[2 * i] / 32768.0f;
-        rendered[most_frames + i] = mixed[2 * i + 1] / 32768.0f;
-    }
-}
-
-// libsidplay2 counts in bytes; fewer back means the emulated CPU stopped, and it stays silent.
-static void render_tune(int32_t frames) {
+// Adds the tune's next frames to both channels of the mix. libsidplay2 counts in bytes; fewer
+// back means the emulated CPU stopped, and the tune stays silent from there.
+static void sing_into_mix(int32_t frames) {
     const auto bytes = static_cast<uint_least32_t>(frames * 2);
-    const uint_least32_t done = engine->play(mixed, bytes);
+    const uint_least32_t done = engine->play(sung, bytes);
+    std::fill(sung + done / 2, sung + frames, static_cast<int16_t>(0));
     if (done < bytes) tune_running = false;
+    if (tune_leaving || tune_faded < fade_frames) tune_faded = apply_fade(sung, frames, 1, tune_faded, !tune_leaving);
     for (int32_t i = 0; i < frames; ++i) {
-        const float sample = 2 * static_cast<uint_least32_t>(i) < done ? mixed[i] / 32768.0f : 0.0f;
-        rendered[i] = sample;
-        rendered[most_frames + i] = sample;
+        for (int32_t c = 0; c < 2; ++c)
+            mixed[2 * i + c] = static_cast<int16_t>(std::clamp(mixed[2 * i + c] + sung[i], -32768, 32767));
     }
+    if (tune_leaving && tune_faded >= fade_frames) release_tune();
 }
 
 // Room for the next image of `bytes`, which the worklet fills before it calls a load.
 [[clang::export_name("sound_image_room")]] uint8_t* sound_image_room(int32_t bytes) {
-    stop_all();
     std::free(image);
     image = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(bytes > 0 ? bytes : 1)));
     return image;
 }
 
-// Starts the XM module in the room, looping, at the page's rate; 1 when it plays.
+// Starts the XM module in the room, looping, at the page's rate, rising as the one before falls;
+// 1 when it plays.
 [[clang::export_name("sound_play_module")]] int32_t sound_play_module(int32_t length, int32_t rate) {
+    let_modules_leave();
     if (image == nullptr || length <= 0) return 0;
-    module_player = xmp_create_context();
-    if (module_player == nullptr) return 0;
-    if (xmp_load_module_from_memory(module_player, image, length) != 0) {
-        xmp_free_context(module_player);
-        module_player = nullptr;
-        return 0;
-    }
-    if (xmp_start_player(module_player, rate, 0) != 0) {
-        xmp_release_module(module_player);
-        xmp_free_context(module_player);
-        module_player = nullptr;
-        return 0;
-    }
+    xmp_context next = start_module_player(image, length, rate);
+    if (next == nullptr) return 0;
+    mix_from(next);
     return 1;
 }
 
 // Loads the PSID image in the room with the sub-tune (from 0), silent until sound_resume_tune.
 [[clang::export_name("sound_load_tune")]] int32_t sound_load_tune(int32_t length, int32_t sub_tune, int32_t rate) {
+    release_tune();
     if (image == nullptr || length <= 0) return 0;
     if (!load_tune(length, sub_tune, rate)) {
-        stop_all();
+        release_tune();
         return 0;
     }
+    tune_faded = 0;
     return 1;
 }
 
 [[clang::export_name("sound_resume_tune")]] void sound_resume_tune() { tune_running = engine != nullptr; }
 
-[[clang::export_name("sound_stop")]] void sound_stop() { stop_all(); }
+// What plays falls silent within a few milliseconds, and is let go then.
+[[clang::export_name("sound_stop")]] void sound_stop() {
+    let_modules_leave();
+    if (!tune_running) {
+        release_tune();
+    } else if (!tune_leaving) {
+        // A tune still rising falls from where it has got to, not from full.
+        tune_leaving = true;
+        tune_faded = tune_faded < fade_frames ? fade_frames - tune_faded : 0;
+    }
+}
 
 // The next `frames` (at most most_frames) of what plays, as floats: left at the result, right
 // most_frames further on. Silence when nothing plays.
 [[clang::export_name("sound_render")]] float* sound_render(int32_t frames) {
-    if (frames > most_frames) frames = most_frames;
-    if (module_player != nullptr) {
-        render_module(frames);
-    } else if (tune_running) {
-        render_tune(frames);
-    } else {
-        for (int32_t i = 0; i < frames; ++i) rendered[i] = rendered[most_frames + i] = 0.0f;
+    frames = std::clamp(frames, 0, most_frames);
+    mix_modules(mixed, frames);
+    if (tune_running) sing_into_mix(frames);
+    for (int32_t i = 0; i < frames; ++i) {
+        rendered[i] = mixed[2 * i] / 32768.0f;
+        rendered[most_frames + i] = mixed[2 * i + 1] / 32768.0f;
     }
     return rendered;
 }
