@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows program: the desktop's core and assets over the desktop's SDL platform files, the
-# browser's libsidplay2 kit and platform/windows/, cross-built with mingw-w64 into one
+# libsidplay2 kit and platform/windows/, cross-built with mingw-w64 into one
 # self-contained vellorix.exe (no DLL beside it) and the console exporter vellorix-export.exe,
 # both written to VELLORIX_WINDOWS_DIR. The libraries come from tools/windows/build_libraries.sh.
 
@@ -11,6 +11,7 @@ pkg_check_modules(XMP REQUIRED IMPORTED_TARGET libxmp)
 pkg_check_modules(SIDPLAY2 REQUIRED IMPORTED_TARGET libresid-builder)
 
 add_library(vellorix_platform STATIC
+  platform/audio_fade.cpp
   platform/audio_output.cpp
   platform/sdl_keys.cpp
   platform/web/sid_kit.cpp
@@ -18,7 +19,8 @@ add_library(vellorix_platform STATIC
   platform/window_kit.cpp
   platform/windows/kept_state.cpp
   platform/windows/system_services.cpp
-  platform/xm_kit.cpp)
+  platform/xm_kit.cpp
+  platform/xm_mixer.cpp)
 target_include_directories(vellorix_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(vellorix_platform PUBLIC PkgConfig::SDL2 PkgConfig::XMP PkgConfig::SIDPLAY2)
 vellorix_warnings(vellorix_platform)

@@ -216,9 +216,9 @@ static void handle_event(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT) note_left_button(event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL: {
-        const int32_t y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        if (y > 0) note_wheel_notch(1);
-        if (y < 0) note_wheel_notch(-1);
+        // The precise turn is whole notches from a mouse and parts of one from a touchpad.
+        const float y = event.wheel.preciseY;
+        note_wheel_motion(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y);
         break;
     }
     default: break;
@@ -296,6 +296,10 @@ int32_t window_update(const uint32_t* pixels) {
 }
 
 void hide_system_pointer() { SDL_ShowCursor(SDL_DISABLE); }
+
+// A desktop window shows the place in its frame only, and nothing asks for another.
+void window_show_place(int32_t, int32_t, int32_t) {}
+int32_t window_asked_section() { return 0; }
 
 // Every wait of the program thread belongs to the window kit, which knows how its platform waits.
 void sleep_ms(int32_t milliseconds) {

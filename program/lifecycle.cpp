@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assets/psid_tune.h"
+#include "controls/address.h"
 #include "controls/menu.h"
 #include "controls/pointers.h"
 #include "controls/search.h"
@@ -67,6 +68,7 @@ int32_t open_window() {
 void start_up_after_window() {
     build_colour_tables();
     decode_background();
+    open_asked_section();  // the window exists now, and with it what it was asked to show
     load_section(current_section);
     if (option_resume) return_to_kept_line();
     hide_system_pointer();
@@ -143,6 +145,7 @@ void draw_reader_frame() {
     draw_status_panel();
     draw_search();
     update_mouse_menu();
+    follow_address();
 }
 
 void run_reader_frame() {

@@ -24,6 +24,7 @@ std::vector<std::string> platform_calls;
 std::set<int32_t> frames_to_capture;
 std::vector<std::vector<uint32_t>> captured_frames;
 std::vector<int32_t> captured_frame_numbers;
+std::vector<shown_place> shown_places;
 
 static scripted_input current_input;  // what the user does now
 static bool key_down[256];
@@ -49,6 +50,7 @@ void reset_scripted_platform() {
     frames_to_capture.clear();
     captured_frames.clear();
     captured_frame_numbers.clear();
+    shown_places.clear();
     frames_presented = 0;
     std::memset(key_down, 0, sizeof key_down);
     std::memset(key_pressed, 0, sizeof key_pressed);
@@ -120,6 +122,16 @@ void window_set_wheel(int32_t step, int32_t counter) {
     record("window_set_wheel " + std::to_string(step) + " " + std::to_string(counter));
     wheel_step = step;
     wheel_base = counter;
+}
+
+void window_show_place(int32_t section, int32_t first_line, int32_t last_line) {
+    shown_places.push_back({section, first_line, last_line});
+}
+
+int32_t window_asked_section() {
+    const int32_t asked = current_input.asked_section;
+    current_input.asked_section = 0;
+    return asked;
 }
 
 int32_t window_wheel() { return wheel_base + wheel_step * current_input.wheel; }
