@@ -15,6 +15,9 @@ void window_set_close_allowed(bool allowed);
 void window_set_mode(bool windowed);
 void window_switch_mode();  // full screen <-> window, while the program runs
 int32_t window_open(const char* title, int32_t width, int32_t height);  // 0 when no display
+// After window_open: how the frames reach the screen and what paces them, one line for people
+// (VELLORIX_PRESENTATION=software or accelerated in the environment forces the path).
+const char* window_presentation();
 void window_set_wheel(int32_t step, int32_t counter);
 int32_t window_wheel();                         // +step per notch away from the user
 int32_t window_mouse_x();                       // 0..799

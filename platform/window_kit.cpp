@@ -9,22 +9,24 @@
 #include <string>
 #include <utility>
 
+#include "platform/frame_pace.h"
+#include "platform/free_memory.h"
 #include "platform/platform.h"
+#include "platform/presentation.h"
 #include "platform/sdl_keys.h"
 #include "platform/window_input.h"
 #include "platform/window_kit.h"
 
 static SDL_Window* window = nullptr;            // the one full-screen window, made by window_open
 static SDL_Renderer* renderer = nullptr;        // its renderer, accelerated or else software
+static bool software_path = false;              // renderer draws into SDL's software framebuffer
+static std::string presentation_text;           // the path window_open chose, and why
 static SDL_Texture* frame_texture = nullptr;    // 800 x 600, updated every frame
 static SDL_Texture* scaled_texture = nullptr;   // the frame at a whole multiple, for the last linear step
 static int32_t scaled_factor = 0;               // multiple held by scaled_texture
 static SDL_Rect frame_rect = {0, 0, 800, 600};  // where the frame lands in the renderer's output
 static bool close_allowed = true;               // false: close requests are ignored
 static bool windowed_mode = false;              // a window of the desktop rather than the whole screen
-static double frame_interval = 1.0 / 60.0;      // the pace kept when vsync does not hold it
-static bool vsync_trusted = false;              // vsync at a refresh of 50..75 Hz paces the frames
-static double next_frame_time = 0.0;            // clock time the next frame is due, 0 before the first
 
 SDL_Window* kit_window() { return window; }
 
@@ -34,18 +36,17 @@ void window_set_mode(bool windowed) { windowed_mode = windowed; }
 
 // Frames drive the reader's motion, so they must come at about 60 a second everywhere:
 // at the display's refresh where vsync works and it is 50..75 Hz, else paced by the clock.
-static void choose_frame_pace() {
+static std::string choose_frame_pace() {
     SDL_RendererInfo info;
     SDL_DisplayMode mode;
     const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0;
     if (vsync && known && mode.refresh_rate >= 50 && mode.refresh_rate <= 75) {
-        vsync_trusted = true;
-        frame_interval = 1.0 / mode.refresh_rate;
-    } else {
-        vsync_trusted = false;
-        frame_interval = 1.0 / 60.0;
+        set_frame_pace(1.0 / mode.refresh_rate, true);
+        return "paced by vsync at " + std::to_string(mode.refresh_rate) + " Hz";
     }
+    set_frame_pace(1.0 / 60.0, false);
+    return "paced by the clock at 60 Hz";
 }
 
 // The window is made at the desktop's size: without a window manager to grow it, a full-screen
@@ -80,6 +81,66 @@ static void ask_for_real_displays() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+static SDL_Window* make_hidden_window(const char* title, int32_t width, int32_t height) {
+    const Uint32 flags = windowed_mode
+                             ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
+                             : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
+    const std::pair<int32_t, int32_t> size = windowed_mode ? windowed_size(width, height) : desktop_size(width, height);
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
+                            flags | SDL_WINDOW_HIDDEN);
+}
+
+// The window's own framebuffer, which SDL would otherwise keep as a texture of a GL renderer:
+// on X11 it is shared memory that the server copies from.
+static SDL_Renderer* make_software_renderer() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    software_path = true;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Where OpenGL can only run in software, its rasteriser's threads cost many times the frame's own
+// drawing, and SDL's software framebuffer shows the same frame for a fraction; a real GPU keeps
+// the accelerated renderer. Without a GPU device GL is not even tried, as starting it takes
+// longer than the whole launch otherwise does.
+static bool make_renderer(const char* title, int32_t width, int32_t height) {
+    const int32_t forced = forced_presentation();
+    if (forced == presentation_software) {
+        renderer = make_software_renderer();
+        presentation_text = "SDL's software framebuffer, as VELLORIX_PRESENTATION asks";
+    } else if (forced == presentation_automatic && !gpu_device_present()) {
+        renderer = make_software_renderer();
+        presentation_text = "SDL's software framebuffer: no GPU device, so OpenGL could only rasterise in software";
+    } else {
+        software_path = false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const std::string gl = renderer != nullptr ? gl_renderer_name(renderer) : "";
+        SDL_RendererInfo info{};
+        if (renderer != nullptr) SDL_GetRendererInfo(renderer, &info);
+        const std::string driver = info.name != nullptr ? info.name : "";
+        if (renderer != nullptr && forced == presentation_automatic && software_rasteriser(gl)) {
+            // GL keeps its driver and its state until the display connection closes, so the
+            // video starts anew; the window is still hidden, so making it again costs no wait.
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+            window = nullptr;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+            give_back_free_memory();
+            window = make_hidden_window(title, width, height);
+            if (window == nullptr) return false;
+            renderer = make_software_renderer();
+            presentation_text = "SDL's software framebuffer: OpenGL is " + gl + ", a software rasteriser";
+        } else if (renderer != nullptr) {
+            presentation_text = "the accelerated renderer " + driver + (gl.empty() ? "" : " on " + gl) +
+                                (forced == presentation_accelerated ? ", as VELLORIX_PRESENTATION asks" : "");
+        } else {
+            renderer = make_software_renderer();
+            presentation_text = "SDL's software framebuffer: no accelerated renderer opens";
+        }
+    }
+    return renderer != nullptr;
+}
+
 int32_t window_open(const char* title, int32_t width, int32_t height) {
     ask_for_real_displays();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // a signal still ends the process
@@ -88,22 +149,10 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return 0;
     }
-    const Uint32 flags = windowed_mode
-                             ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
-                             : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
-    const std::pair<int32_t, int32_t> size = windowed_mode ? windowed_size(width, height) : desktop_size(width, height);
     // Made hidden and shown once its renderer exists: making the renderer maps a shown window
     // anew, and each mapping waits for the display server (about 0.1 s without a window manager).
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
-                              flags | SDL_WINDOW_HIDDEN);
-    if (window == nullptr) {
-        return 0;
-    }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer == nullptr) {
+    window = make_hidden_window(title, width, height);
+    if (window == nullptr || !make_renderer(title, width, height)) {
         return 0;
     }
     frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -114,9 +163,11 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     SDL_ShowWindow(window);
     SDL_DisableScreenSaver();
     SDL_StartTextInput();
-    choose_frame_pace();
+    presentation_text += "; " + choose_frame_pace();
     return 1;
 }
+
+const char* window_presentation() { return presentation_text.c_str(); }
 
 // Keeps the renderer and its textures: only the window's place and size change, and the next
 // present fits the frame to the new output.
@@ -192,24 +243,45 @@ static void handle_event(const SDL_Event& event) {
     }
 }
 
+// Only the bars around the frame need painting: the frame covers the rest. In the software
+// framebuffer a whole clear would write every pixel of the screen once more each frame.
+static void paint_letterbox(int32_t out_w, int32_t out_h) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    if (!software_path) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    const SDL_Rect bars[4] = {
+        {0, 0, frame_rect.x, out_h},
+        {frame_rect.x + frame_rect.w, 0, out_w - frame_rect.x - frame_rect.w, out_h},
+        {frame_rect.x, 0, frame_rect.w, frame_rect.y},
+        {frame_rect.x, frame_rect.y + frame_rect.h, frame_rect.w, out_h - frame_rect.y - frame_rect.h}};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+    }
+}
+
 // Nearest-neighbour to the largest whole multiple that fits, then one linear step to the
 // final size: sharp on any display, without the uneven pixels of a fractional nearest scale.
+// Below twice the frame's size the whole multiple is the frame itself, so the linear step
+// alone gives the same picture in one pass.
 static void present_scaled() {
     int32_t out_w = 800, out_h = 600;
     SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
     fit_frame_rect(out_w, out_h);
     const int32_t factor = std::max(1, std::min(frame_rect.w / 800, frame_rect.h / 600));
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    paint_letterbox(out_w, out_h);
     const bool exact = frame_rect.w == 800 * factor && frame_rect.h == 600 * factor;
-    if (!exact && SDL_RenderTargetSupported(renderer) && factor != scaled_factor) {
+    const bool two_steps = !exact && factor > 1 && SDL_RenderTargetSupported(renderer);
+    if (two_steps && factor != scaled_factor) {
         if (scaled_texture != nullptr) SDL_DestroyTexture(scaled_texture);
         scaled_texture =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, 800 * factor, 600 * factor);
         if (scaled_texture != nullptr) SDL_SetTextureScaleMode(scaled_texture, SDL_ScaleModeLinear);
         scaled_factor = factor;
     }
-    if (!exact && scaled_texture != nullptr && SDL_SetRenderTarget(renderer, scaled_texture) == 0) {
+    if (two_steps && scaled_texture != nullptr && SDL_SetRenderTarget(renderer, scaled_texture) == 0) {
+        SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
         SDL_RenderCopy(renderer, frame_texture, nullptr, nullptr);
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, scaled_texture, nullptr, &frame_rect);
@@ -218,22 +290,6 @@ static void present_scaled() {
         SDL_RenderCopy(renderer, frame_texture, nullptr, &frame_rect);
     }
     SDL_RenderPresent(renderer);
-}
-
-static void keep_frame_pace() {
-    const double now = clock_seconds();
-    if (next_frame_time == 0.0 || now > next_frame_time + frame_interval) {
-        next_frame_time = now;  // late or first: start the pace afresh rather than rush
-    }
-    // With working vsync the present already waited; the clock only catches a vsync that
-    // does not block, so it stops a little short of the refresh.
-    const double target = next_frame_time - (vsync_trusted ? 0.002 : 0.0);
-    const double left = target - now;
-    // Whole milliseconds short of the target; the spin below takes the rest.
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>(std::floor((left - 0.001) * 1000.0)));
-    while (clock_seconds() < target) {
-    }
-    next_frame_time += frame_interval;
 }
 
 int32_t window_update(const uint32_t* pixels) {

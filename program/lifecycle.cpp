@@ -2,6 +2,8 @@
 // Start-up, the intro loop, the hand-over to the reader's music, the reader loop and the end.
 #include "program/lifecycle.h"
 
+#include <cstdio>
+
 #include "assets/psid_tune.h"
 #include "controls/menu.h"
 #include "controls/pointers.h"
@@ -50,6 +52,7 @@ int32_t open_window() {
     window_set_close_allowed(false);
     window_set_mode(option_windowed);
     if (window_open("THE VELLORIX", 800, 600) == 0) return 0;
+    if (option_verbose) std::fprintf(stderr, "vellorix: frames through %s\n", window_presentation());
     sleep_ms(5);
     window_set_wheel(1, 0);
     remember_wheel();

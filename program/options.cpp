@@ -11,12 +11,13 @@
 bool option_windowed = false;  // set by read_options, read by the start-up
 int32_t option_section = 1;    // likewise
 bool option_mute = false;      // likewise
+bool option_verbose = false;   // likewise
 
 #ifndef VELLORIX_VERSION
 #define VELLORIX_VERSION "0"
 #endif
 
-static const char usage[] = "usage: vellorix [--windowed] [--section N] [--mute] [--help] [--version]\n";
+static const char usage[] = "usage: vellorix [--windowed] [--section N] [--mute] [--verbose] [--help] [--version]\n";
 
 static const char help[] =
     "\n"
@@ -25,6 +26,7 @@ static const char help[] =
     "  --windowed    open in a window instead of the whole screen\n"
     "  --section N   open the reader on section N, 1 to 13\n"
     "  --mute        play no music; the reader starts with the sound off\n"
+    "  --verbose     say on the standard error how the frames reach the screen\n"
     "  --help        show this text\n"
     "  --version     show the program's version and its issue\n"
     "\n"
@@ -39,7 +41,9 @@ static const char help[] =
     "  Backspace to edit, Escape to close the field.\n"
     "  Escape, or the cross at the top left, ends the program.\n"
     "\n"
-    "Exit status: 0 after the reader, 255 when no display can be opened, 2 for a wrong option.\n";
+    "Exit status: 0 after the reader, 255 when no display can be opened, 2 for a wrong option.\n"
+    "VELLORIX_PRESENTATION=software or accelerated in the environment chooses how frames reach\n"
+    "the screen: SDL's software framebuffer, or an accelerated renderer such as OpenGL.\n";
 
 static int32_t mistake(const std::string& what) {
     std::fprintf(stderr, "vellorix: %s\n%s", what.c_str(), usage);
@@ -74,6 +78,8 @@ int32_t read_options(int argc, const char* const* argv) {
             option_windowed = true;
         } else if (option == "--mute") {
             option_mute = true;
+        } else if (option == "--verbose") {
+            option_verbose = true;
         } else if (option == "--section") {
             const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
             option_section = section_number(value);

@@ -88,6 +88,8 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     return window_open_result;
 }
 
+const char* window_presentation() { return "scripted frames"; }
+
 void window_set_wheel(int32_t step, int32_t counter) {
     record("window_set_wheel " + std::to_string(step) + " " + std::to_string(counter));
     wheel_step = step;

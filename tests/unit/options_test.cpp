@@ -32,13 +32,15 @@ TEST(Options, NoneLeaveTheMagazineAsItAlwaysWas) {
     EXPECT_FALSE(option_windowed);
     EXPECT_EQ(option_section, 1);
     EXPECT_FALSE(option_mute);
+    EXPECT_FALSE(option_verbose);
 }
 
 TEST(Options, EachSetsItsOwnAndTheyCombine) {
-    EXPECT_EQ(read({"--mute", "--section", "13", "--windowed"}), -1);
+    EXPECT_EQ(read({"--mute", "--section", "13", "--verbose", "--windowed"}), -1);
     EXPECT_TRUE(option_windowed);
     EXPECT_EQ(option_section, 13);
     EXPECT_TRUE(option_mute);
+    EXPECT_TRUE(option_verbose);
 }
 
 TEST(Options, AMistakeNamesItselfAndShowsTheUsageOnStandardError) {
