@@ -2,6 +2,7 @@
 // Trimming the heap where the C library can.
 #include "platform/free_memory.h"
 
+#include <cstdlib>  // any C library header says which library it is
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif

@@ -61,7 +61,9 @@ void local_time_of_day(int32_t* hours, int32_t* minutes, int32_t* seconds);
 int32_t xm_play(const uint8_t* image, int32_t length, int32_t flags);
 
 // PSID kit: sub-tune is zero-based. Output starts paused until sid_resume.
-void sid_prepare();  // readies the emulated chip beside the window's creation, so sid_start never waits
+// Readies the emulated chip on a thread of the kit's own, which starts once the window shows
+// its first frame, so that neither the launch nor sid_start waits for it.
+void sid_prepare();
 void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune);
 void sid_resume();
 void sid_stop();

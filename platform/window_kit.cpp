@@ -4,8 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -28,7 +31,31 @@ static SDL_Rect frame_rect = {0, 0, 800, 600};  // where the frame lands in the 
 static bool close_allowed = true;               // false: close requests are ignored
 static bool windowed_mode = false;              // a window of the desktop rather than the whole screen
 
+constexpr int32_t launch_waiting = 0;          // window_open has not yet shown a frame, nor failed
+constexpr int32_t launch_shown = 1;            // the first frame is on the screen
+constexpr int32_t launch_no_window = 2;        // window_open failed: no frame will come
+static int32_t launch_state = launch_waiting;  // under launch_mutex; set by the program thread
+static std::mutex launch_mutex;
+static std::condition_variable launch_changed;
+static bool launch_noted = false;  // the program thread's copy: launch_state is no longer waiting
+
 SDL_Window* kit_window() { return window; }
+
+static void note_launch(int32_t state) {
+    {
+        const std::lock_guard<std::mutex> lock(launch_mutex);
+        launch_state = state;
+    }
+    launch_changed.notify_all();
+    launch_noted = true;
+}
+
+bool wait_for_first_frame(double seconds) {
+    std::unique_lock<std::mutex> lock(launch_mutex);
+    launch_changed.wait_for(lock, std::chrono::duration<double>(seconds),
+                            [] { return launch_state != launch_waiting; });
+    return launch_state != launch_no_window;
+}
 
 void window_set_close_allowed(bool allowed) { close_allowed = allowed; }
 
@@ -141,7 +168,7 @@ static bool make_renderer(const char* title, int32_t width, int32_t height) {
     return renderer != nullptr;
 }
 
-int32_t window_open(const char* title, int32_t width, int32_t height) {
+static int32_t open_the_window(const char* title, int32_t width, int32_t height) {
     ask_for_real_displays();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // a signal still ends the process
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
@@ -165,6 +192,12 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     SDL_StartTextInput();
     presentation_text += "; " + choose_frame_pace();
     return 1;
+}
+
+int32_t window_open(const char* title, int32_t width, int32_t height) {
+    const int32_t opened = open_the_window(title, width, height);
+    if (opened == 0) note_launch(launch_no_window);
+    return opened;
 }
 
 const char* window_presentation() { return presentation_text.c_str(); }
@@ -312,6 +345,7 @@ int32_t window_update(const uint32_t* pixels) {
             result = 0;
         } else {
             present_scaled();
+            if (!launch_noted) note_launch(launch_shown);
         }
     }
     keep_frame_pace();
