@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/frame_pace.h"
+#include "platform/frame_scale.h"
 #include "platform/free_memory.h"
 #include "platform/platform.h"
 #include "platform/presentation.h"
@@ -20,16 +21,13 @@
 #include "platform/window_input.h"
 #include "platform/window_kit.h"
 
-static SDL_Window* window = nullptr;            // the one full-screen window, made by window_open
-static SDL_Renderer* renderer = nullptr;        // its renderer, accelerated or else software
-static bool software_path = false;              // renderer draws into SDL's software framebuffer
-static std::string presentation_text;           // the path window_open chose, and why
-static SDL_Texture* frame_texture = nullptr;    // 800 x 600, updated every frame
-static SDL_Texture* scaled_texture = nullptr;   // the frame at a whole multiple, for the last linear step
-static int32_t scaled_factor = 0;               // multiple held by scaled_texture
-static SDL_Rect frame_rect = {0, 0, 800, 600};  // where the frame lands in the renderer's output
-static bool close_allowed = true;               // false: close requests are ignored
-static bool windowed_mode = false;              // a window of the desktop rather than the whole screen
+static SDL_Window* window = nullptr;          // the one full-screen window, made by window_open
+static SDL_Renderer* renderer = nullptr;      // its renderer, accelerated or else software
+static bool software_path = false;            // renderer draws into SDL's software framebuffer
+static std::string presentation_text;         // the path window_open chose, and why
+static SDL_Texture* frame_texture = nullptr;  // 800 x 600, updated every frame
+static bool close_allowed = true;             // false: close requests are ignored
+static bool windowed_mode = false;            // a window of the desktop rather than the whole screen
 
 constexpr int32_t launch_waiting = 0;          // window_open has not yet shown a frame, nor failed
 constexpr int32_t launch_shown = 1;            // the first frame is on the screen
@@ -224,17 +222,6 @@ void window_switch_mode() {
     }
 }
 
-// The largest 4:3 rectangle in the output, centred; the rest stays black.
-static void fit_frame_rect(int32_t out_w, int32_t out_h) {
-    int32_t w = out_w;
-    int32_t h = out_w * 3 / 4;
-    if (h > out_h) {
-        h = out_h;
-        w = out_h * 4 / 3;
-    }
-    frame_rect = {(out_w - w) / 2, (out_h - h) / 2, w, h};
-}
-
 // Window coordinates to frame pixels, through the same letterbox (and HiDPI scale).
 static void set_mouse_from_window(int32_t x, int32_t y) {
     int32_t window_w = 1, window_h = 1, out_w = 1, out_h = 1;
@@ -276,55 +263,6 @@ static void handle_event(const SDL_Event& event) {
     }
 }
 
-// Only the bars around the frame need painting: the frame covers the rest. In the software
-// framebuffer a whole clear would write every pixel of the screen once more each frame.
-static void paint_letterbox(int32_t out_w, int32_t out_h) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    if (!software_path) {
-        SDL_RenderClear(renderer);
-        return;
-    }
-    const SDL_Rect bars[4] = {
-        {0, 0, frame_rect.x, out_h},
-        {frame_rect.x + frame_rect.w, 0, out_w - frame_rect.x - frame_rect.w, out_h},
-        {frame_rect.x, 0, frame_rect.w, frame_rect.y},
-        {frame_rect.x, frame_rect.y + frame_rect.h, frame_rect.w, out_h - frame_rect.y - frame_rect.h}};
-    for (const SDL_Rect& bar : bars) {
-        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
-    }
-}
-
-// Nearest-neighbour to the largest whole multiple that fits, then one linear step to the
-// final size: sharp on any display, without the uneven pixels of a fractional nearest scale.
-// Below twice the frame's size the whole multiple is the frame itself, so the linear step
-// alone gives the same picture in one pass.
-static void present_scaled() {
-    int32_t out_w = 800, out_h = 600;
-    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
-    fit_frame_rect(out_w, out_h);
-    const int32_t factor = std::max(1, std::min(frame_rect.w / 800, frame_rect.h / 600));
-    paint_letterbox(out_w, out_h);
-    const bool exact = frame_rect.w == 800 * factor && frame_rect.h == 600 * factor;
-    const bool two_steps = !exact && factor > 1 && SDL_RenderTargetSupported(renderer);
-    if (two_steps && factor != scaled_factor) {
-        if (scaled_texture != nullptr) SDL_DestroyTexture(scaled_texture);
-        scaled_texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, 800 * factor, 600 * factor);
-        if (scaled_texture != nullptr) SDL_SetTextureScaleMode(scaled_texture, SDL_ScaleModeLinear);
-        scaled_factor = factor;
-    }
-    if (two_steps && scaled_texture != nullptr && SDL_SetRenderTarget(renderer, scaled_texture) == 0) {
-        SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
-        SDL_RenderCopy(renderer, frame_texture, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, scaled_texture, nullptr, &frame_rect);
-    } else {
-        SDL_SetTextureScaleMode(frame_texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        SDL_RenderCopy(renderer, frame_texture, nullptr, &frame_rect);
-    }
-    SDL_RenderPresent(renderer);
-}
-
 int32_t window_update(const uint32_t* pixels) {
     // Every pending event is handled, as one a frame would leave the mouse lagging behind;
     // but a left-button change ends this frame's share, so a click whose press and release
@@ -344,7 +282,8 @@ int32_t window_update(const uint32_t* pixels) {
         if (SDL_UpdateTexture(frame_texture, nullptr, pixels, 800 * 4) != 0) {
             result = 0;
         } else {
-            present_scaled();
+            draw_frame_scaled(renderer, frame_texture, software_path);
+            SDL_RenderPresent(renderer);
             if (!launch_noted) note_launch(launch_shown);
         }
     }
