@@ -22,8 +22,8 @@
 #include "platform/window_kit.h"
 
 static SDL_Window* window = nullptr;          // the one full-screen window, made by window_open
-static SDL_Renderer* renderer = nullptr;      // its renderer, accelerated or else software
-static bool software_path = false;            // renderer draws into SDL's software framebuffer
+static SDL_Renderer* renderer = nullptr;      // its accelerated renderer, null on the software path
+static bool software_path = false;            // frames go into the window's own framebuffer instead
 static std::string presentation_text;         // the path window_open chose, and why
 static SDL_Texture* frame_texture = nullptr;  // 800 x 600, updated every frame
 static bool close_allowed = true;             // false: close requests are ignored
@@ -116,54 +116,55 @@ static SDL_Window* make_hidden_window(const char* title, int32_t width, int32_t 
 }
 
 // The window's own framebuffer, which SDL would otherwise keep as a texture of a GL renderer:
-// on X11 it is shared memory that the server copies from.
-static SDL_Renderer* make_software_renderer() {
+// on X11 it is shared memory that the server copies from. The frame is scaled straight into it,
+// without a renderer's texture to copy it through first.
+static bool make_software_path() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     software_path = true;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return SDL_GetWindowSurface(window) != nullptr;
 }
 
 // Where OpenGL can only run in software, its rasteriser's threads cost many times the frame's own
 // drawing, and SDL's software framebuffer shows the same frame for a fraction; a real GPU keeps
 // the accelerated renderer. Without a GPU device GL is not even tried, as starting it takes
 // longer than the whole launch otherwise does.
-static bool make_renderer(const char* title, int32_t width, int32_t height) {
+static bool choose_presentation(const char* title, int32_t width, int32_t height) {
     const int32_t forced = forced_presentation();
     if (forced == presentation_software) {
-        renderer = make_software_renderer();
         presentation_text = "SDL's software framebuffer, as VELLORIX_PRESENTATION asks";
-    } else if (forced == presentation_automatic && !gpu_device_present()) {
-        renderer = make_software_renderer();
-        presentation_text = "SDL's software framebuffer: no GPU device, so OpenGL could only rasterise in software";
-    } else {
-        software_path = false;
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        const std::string gl = renderer != nullptr ? gl_renderer_name(renderer) : "";
-        SDL_RendererInfo info{};
-        if (renderer != nullptr) SDL_GetRendererInfo(renderer, &info);
-        const std::string driver = info.name != nullptr ? info.name : "";
-        if (renderer != nullptr && forced == presentation_automatic && software_rasteriser(gl)) {
-            // GL keeps its driver and its state until the display connection closes, so the
-            // video starts anew; the window is still hidden, so making it again costs no wait.
-            SDL_DestroyRenderer(renderer);
-            SDL_DestroyWindow(window);
-            window = nullptr;
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-            give_back_free_memory();
-            window = make_hidden_window(title, width, height);
-            if (window == nullptr) return false;
-            renderer = make_software_renderer();
-            presentation_text = "SDL's software framebuffer: OpenGL is " + gl + ", a software rasteriser";
-        } else if (renderer != nullptr) {
-            presentation_text = "the accelerated renderer " + driver + (gl.empty() ? "" : " on " + gl) +
-                                (forced == presentation_accelerated ? ", as VELLORIX_PRESENTATION asks" : "");
-        } else {
-            renderer = make_software_renderer();
-            presentation_text = "SDL's software framebuffer: no accelerated renderer opens";
-        }
+        return make_software_path();
     }
-    return renderer != nullptr;
+    if (forced == presentation_automatic && !gpu_device_present()) {
+        presentation_text = "SDL's software framebuffer: no GPU device, so OpenGL could only rasterise in software";
+        return make_software_path();
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        presentation_text = "SDL's software framebuffer: no accelerated renderer opens";
+        return make_software_path();
+    }
+    const std::string gl = gl_renderer_name(renderer);
+    if (forced == presentation_automatic && software_rasteriser(gl)) {
+        // GL keeps its driver and its state until the display connection closes, so the video
+        // starts anew; the window is still hidden, so making it again costs no wait.
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        give_back_free_memory();
+        window = make_hidden_window(title, width, height);
+        presentation_text = "SDL's software framebuffer: OpenGL is " + gl + ", a software rasteriser";
+        return window != nullptr && make_software_path();
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    presentation_text = "the accelerated renderer " + std::string(info.name != nullptr ? info.name : "") +
+                        (gl.empty() ? "" : " on " + gl) +
+                        (forced == presentation_accelerated ? ", as VELLORIX_PRESENTATION asks" : "");
+    frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    return frame_texture != nullptr;
 }
 
 static int32_t open_the_window(const char* title, int32_t width, int32_t height) {
@@ -177,14 +178,9 @@ static int32_t open_the_window(const char* title, int32_t width, int32_t height)
     // Made hidden and shown once its renderer exists: making the renderer maps a shown window
     // anew, and each mapping waits for the display server (about 0.1 s without a window manager).
     window = make_hidden_window(title, width, height);
-    if (window == nullptr || !make_renderer(title, width, height)) {
+    if (window == nullptr || !choose_presentation(title, width, height)) {
         return 0;
     }
-    frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (frame_texture == nullptr) {
-        return 0;
-    }
-    SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
     SDL_ShowWindow(window);
     SDL_DisableScreenSaver();
     SDL_StartTextInput();
@@ -226,7 +222,11 @@ void window_switch_mode() {
 static void set_mouse_from_window(int32_t x, int32_t y) {
     int32_t window_w = 1, window_h = 1, out_w = 1, out_h = 1;
     SDL_GetWindowSize(window, &window_w, &window_h);
-    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    if (software_path) {
+        SDL_GetWindowSizeInPixels(window, &out_w, &out_h);
+    } else {
+        SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    }
     const double out_x = static_cast<double>(x) * out_w / std::max(window_w, 1);
     const double out_y = static_cast<double>(y) * out_h / std::max(window_h, 1);
     const double fx = (out_x - frame_rect.x) * 800.0 / std::max(frame_rect.w, 1);
@@ -263,6 +263,21 @@ static void handle_event(const SDL_Event& event) {
     }
 }
 
+// The window's surface is made anew after a resize, so it is asked for every frame.
+static int32_t present_in_framebuffer(const uint32_t* pixels) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return 0;
+    draw_frame_into_surface(pixels, surface);
+    return SDL_UpdateWindowSurface(window) == 0 ? 1 : 0;
+}
+
+static int32_t present_through_renderer(const uint32_t* pixels) {
+    if (SDL_UpdateTexture(frame_texture, nullptr, pixels, 800 * 4) != 0) return 0;
+    draw_frame_scaled(renderer, frame_texture);
+    SDL_RenderPresent(renderer);
+    return 1;
+}
+
 int32_t window_update(const uint32_t* pixels) {
     // Every pending event is handled, as one a frame would leave the mouse lagging behind;
     // but a left-button change ends this frame's share, so a click whose press and release
@@ -273,19 +288,14 @@ int32_t window_update(const uint32_t* pixels) {
         const bool button_change = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
         if (button_change && event.button.button == SDL_BUTTON_LEFT) break;
     }
-    if (renderer == nullptr) {
+    if (window == nullptr || (!software_path && renderer == nullptr)) {
         return 0;
     }
     const bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
     int32_t result = 1;
     if (!minimised) {
-        if (SDL_UpdateTexture(frame_texture, nullptr, pixels, 800 * 4) != 0) {
-            result = 0;
-        } else {
-            draw_frame_scaled(renderer, frame_texture, software_path);
-            SDL_RenderPresent(renderer);
-            if (!launch_noted) note_launch(launch_shown);
-        }
+        result = software_path ? present_in_framebuffer(pixels) : present_through_renderer(pixels);
+        if (result != 0 && !launch_noted) note_launch(launch_shown);
     }
     keep_frame_pace();
     return result;
