@@ -14,6 +14,7 @@ SDL_Rect frame_rect = {0, 0, 800, 600};           // set by the two drawing proc
 static SDL_Renderer* scaled_owner = nullptr;      // the renderer scaled_texture belongs to
 static SDL_Texture* scaled_texture = nullptr;     // the frame at a whole multiple, for the last linear step
 static int32_t scaled_factor = 0;                 // multiple held by scaled_texture
+static SDL_Surface* frame_surface = nullptr;      // the program's pixels seen as a surface, no copy
 static SDL_Surface* converted_surface = nullptr;  // the scaled frame, for a framebuffer of another format
 
 // The largest 4:3 rectangle in the output, centred; returns the whole multiple to pass through,
@@ -100,8 +101,14 @@ void draw_frame_into_surface(const uint32_t* pixels, SDL_Surface* surface) {
     } else {
         // One step is the whole scale here, and SDL's own stretches take it fastest.
         SDL_UnlockSurface(out);
-        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), 800, 600, 32, 800 * 4,
-                                                                SDL_PIXELFORMAT_RGB888);
+        // Made once: a surface made anew each frame added half the stretch's time at 1024 x 768.
+        if (frame_surface == nullptr || frame_surface->pixels != pixels) {
+            SDL_FreeSurface(frame_surface);
+            frame_surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), 800, 600, 32, 800 * 4,
+                                                               SDL_PIXELFORMAT_RGB888);
+        }
+        SDL_Surface* frame = frame_surface;
+        if (frame == nullptr) return;
         SDL_Rect rect = same_format ? frame_rect : SDL_Rect{0, 0, frame_rect.w, frame_rect.h};
         if (frame_rect.w == 800 && frame_rect.h == 600) {
             SDL_BlitSurface(frame, nullptr, out, &rect);
@@ -110,7 +117,6 @@ void draw_frame_into_surface(const uint32_t* pixels, SDL_Surface* surface) {
         } else {
             SDL_SoftStretchLinear(frame, nullptr, out, &rect);
         }
-        SDL_FreeSurface(frame);
     }
     if (!same_format) SDL_BlitSurface(converted_surface, nullptr, surface, &frame_rect);
 }
