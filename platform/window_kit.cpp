@@ -25,7 +25,7 @@ static SDL_Window* window = nullptr;          // the one full-screen window, mad
 static SDL_Renderer* renderer = nullptr;      // its accelerated renderer, null on the software path
 static bool software_path = false;            // frames go into the window's own framebuffer instead
 static std::string presentation_text;         // the path window_open chose, and why
-static SDL_Texture* frame_texture = nullptr;  // 800 x 600, updated every frame
+static SDL_Texture* frame_texture = nullptr;  // the accelerated path's 800 x 600, updated every frame
 static bool close_allowed = true;             // false: close requests are ignored
 static bool windowed_mode = false;            // a window of the desktop rather than the whole screen
 
