@@ -11,7 +11,7 @@
 #include "platform/sid_module.h"
 
 #ifndef VELLORIX_SID_MODULE_DIR
-#define VELLORIX_SID_MODULE_DIR "../lib/vellorix"
+#define VELLORIX_SID_MODULE_DIR "../lib/games/vellorix"
 #endif
 
 using make_chip_entry = sid_engine* (*)();
