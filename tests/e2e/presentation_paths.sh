@@ -32,7 +32,15 @@ for case in "800x600 800 600 1" "1024x768 1024 768 1" "1920x1080 1440 1080 1" "2
   top=$(((screen_h - frame_h) / 2))
   convert "$work/frame.ppm" -filter point -resize "$((800 * factor))x$((600 * factor))!" \
     -filter triangle -resize "${frame_w}x${frame_h}!" "$work/expected.png"
-  start_screen "$size"
+  # Four screens one after the other: one that lost its display number to another test's
+  # server starting at the same moment is started again.
+  for _ in 1 2 3; do
+    start_screen "$size"
+    [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "$screen_w $screen_h" ] && break
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  done
+  [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "$screen_w $screen_h" ] || fail "$size: no screen of that size"
   for path in software accelerated; do
     VELLORIX_PRESENTATION=$path "$pattern" 30 >"$work/$path.txt" 2>&1 &
     shown=$!
