@@ -13,7 +13,12 @@ pkg_check_modules(SIDPLAY2 REQUIRED IMPORTED_TARGET libresid-builder)
 add_library(vellorix_platform STATIC
   platform/audio_fade.cpp
   platform/audio_output.cpp
+  platform/frame_pace.cpp
+  platform/frame_scale.cpp
+  platform/free_memory.cpp
+  platform/presentation.cpp
   platform/sdl_keys.cpp
+  platform/sharp_scale.cpp
   platform/web/sid_kit.cpp
   platform/window_input.cpp
   platform/window_kit.cpp
@@ -23,6 +28,7 @@ add_library(vellorix_platform STATIC
   platform/xm_mixer.cpp)
 target_include_directories(vellorix_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(vellorix_platform PUBLIC PkgConfig::SDL2 PkgConfig::XMP PkgConfig::SIDPLAY2)
+set_source_files_properties(platform/sharp_scale.cpp PROPERTIES COMPILE_OPTIONS -O3)  # as on the desktop
 vellorix_warnings(vellorix_platform)
 
 # Everything linked in, the C and C++ runtimes and the threads library too, and stripped: the

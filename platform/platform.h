@@ -20,6 +20,9 @@ const char* window_failure();  // after window_open gave 0: why, in words ("the 
 // The close button of a window of the desktop was pressed (full screen ignores close requests
 // while they are not allowed): the run ends as if the reader had quit.
 bool window_close_requested();
+// After window_open: how the frames reach the screen and what paces them, one line for people
+// (VELLORIX_PRESENTATION=software or accelerated in the environment forces the path).
+const char* window_presentation();
 void window_set_wheel(int32_t step, int32_t counter);
 int32_t window_wheel();                         // +step per notch away from the user
 int32_t window_mouse_x();                       // 0..799
@@ -81,7 +84,9 @@ std::string kept_state_where(const char* name);                           // for
 int32_t xm_play(const uint8_t* image, int32_t length, int32_t flags);
 
 // PSID kit: sub-tune is zero-based. Output starts paused until sid_resume.
-void sid_prepare();  // readies the emulated chip beside the window's creation, so sid_start never waits
+// Readies the emulated chip on a thread of the kit's own, which starts once the window shows
+// its first frame, so that neither the launch nor sid_start waits for it.
+void sid_prepare();
 void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune);
 void sid_resume();
 void sid_stop();

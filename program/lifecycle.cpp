@@ -50,7 +50,8 @@ void start_up_before_window() {
     build_pointer_images();
     build_content();
     build_ticker_text();
-    // The chip of the intro tune takes half a second to make: it is made while the window opens.
+    // The chip of the intro tune takes half a second to make: the kit makes it on a thread of its
+    // own, out of the launch's way.
     if (!option_mute && intro_wanted()) sid_prepare();
 }
 
@@ -58,6 +59,7 @@ int32_t open_window() {
     window_set_close_allowed(false);
     window_set_mode(option_windowed);
     if (window_open("THE VELLORIX", 800, 600) == 0) return 0;
+    if (option_verbose) std::fprintf(stderr, "vellorix: frames through %s\n", window_presentation());
     sleep_ms(5);
     window_set_wheel(1, 0);
     remember_wheel();

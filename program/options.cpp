@@ -13,13 +13,14 @@ int32_t option_section = 0;    // likewise
 bool option_mute = false;      // likewise
 bool option_resume = false;    // likewise
 bool option_no_intro = false;  // likewise
+bool option_verbose = false;   // likewise
 
 #ifndef VELLORIX_VERSION
 #define VELLORIX_VERSION "0"
 #endif
 
 static const char usage[] =
-    "usage: vellorix [--windowed] [--section N] [--mute] [--resume] [--no-intro] [--help] [--version]\n";
+    "usage: vellorix [--windowed] [--section N] [--mute] [--resume] [--no-intro] [--verbose] [--help] [--version]\n";
 
 static const char help[] =
     "\n"
@@ -31,6 +32,7 @@ static const char help[] =
     "  --resume      open the reader where it was left the last time it ran with --resume:\n"
     "                the same section, line and tune (kept in ~/.local/state/vellorix)\n"
     "  --no-intro    go straight to the reader\n"
+    "  --verbose     say on the standard error how the frames reach the screen\n"
     "  --help        show this text\n"
     "  --version     show the program's version and its issue\n"
     "\n"
@@ -46,7 +48,9 @@ static const char help[] =
     "  Backspace to edit, Escape to close the field.\n"
     "  Escape, or the cross at the top left, ends the program.\n"
     "\n"
-    "Exit status: 0 after the reader, 255 when no display can be opened, 2 for a wrong option.\n";
+    "Exit status: 0 after the reader, 255 when no display can be opened, 2 for a wrong option.\n"
+    "VELLORIX_PRESENTATION=software or accelerated in the environment chooses how frames reach\n"
+    "the screen: SDL's software framebuffer, or an accelerated renderer such as OpenGL.\n";
 
 static int32_t mistake(const std::string& what) {
     std::fprintf(stderr, "vellorix: %s\n%s", what.c_str(), usage);
@@ -85,6 +89,8 @@ int32_t read_options(int argc, const char* const* argv) {
             option_resume = true;
         } else if (option == "--no-intro") {
             option_no_intro = true;
+        } else if (option == "--verbose") {
+            option_verbose = true;
         } else if (option == "--section") {
             const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
             option_section = section_number(value);

@@ -117,6 +117,7 @@ std::string kept_state_write(const char* name, const std::string& text) {
 }
 
 std::string kept_state_where(const char* name) { return "/kept/" + std::string(name); }
+const char* window_presentation() { return "scripted frames"; }
 
 void window_set_wheel(int32_t step, int32_t counter) {
     record("window_set_wheel " + std::to_string(step) + " " + std::to_string(counter));

@@ -263,6 +263,8 @@ int32_t window_open(const char*, int32_t width, int32_t height) {
     return 1;
 }
 
+const char* window_presentation() { return "the page's canvas, paced by the browser's animation frames"; }
+
 void window_switch_mode() { page_switch_full_screen(); }
 
 // The page's canvas is its display; when SDL cannot take it, SDL says why.

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The house's walls hold: only platform/ includes SDL2, libxmp, the SID libraries (libsidplayfp
 # on the desktop, libsidplay2 in the browser and on Windows), emscripten's headers or Windows's
-# (and, of Windows's, the exporter's Windows file output besides); no .cpp file
+# (and, of Windows's, the exporter's Windows file output besides; bench/trivial_window.cpp, the
+# plain SDL2 program the magazine is measured against, and bench/scale_bench.cpp, which times the
+# window kit's scale beside SDL's own, are none of the magazine); no .cpp file
 # declares another unit's global with `extern`; and includes run one way, down the layers:
 #   program/  ->  controls/  ->  reader/, intro/, music/  ->  gfx/  ->  assets
 # with platform.h below them all. The content core (what the editions need) stays off the
@@ -18,7 +20,7 @@ complain() {
 }
 
 stray=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.a-zA-Z0-9]*\.h|xmp\.h|sidplayfp/|sidplay/|emscripten[./])' \
-  --include='*.h' --include='*.cpp' program gfx reader controls intro music tools tests bench 2>/dev/null)
+  --include='*.h' --include='*.cpp' --exclude=trivial_window.cpp --exclude=scale_bench.cpp program gfx reader controls intro music tools tests bench 2>/dev/null)
 [ -n "$stray" ] && complain "only platform/ may include SDL2, libxmp, SID library or emscripten headers:" "$stray"
 windows=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|io)\.h>' \
   --include='*.h' --include='*.cpp' program gfx reader controls intro music tools tests bench 2>/dev/null |

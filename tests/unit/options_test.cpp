@@ -34,15 +34,17 @@ TEST(Options, NoneLeaveTheMagazineAsItAlwaysWas) {
     EXPECT_FALSE(option_mute);
     EXPECT_FALSE(option_resume);
     EXPECT_FALSE(option_no_intro);
+    EXPECT_FALSE(option_verbose);
 }
 
 TEST(Options, EachSetsItsOwnAndTheyCombine) {
-    EXPECT_EQ(read({"--mute", "--section", "13", "--resume", "--windowed", "--no-intro"}), -1);
+    EXPECT_EQ(read({"--mute", "--section", "13", "--resume", "--verbose", "--windowed", "--no-intro"}), -1);
     EXPECT_TRUE(option_windowed);
     EXPECT_EQ(option_section, 13);
     EXPECT_TRUE(option_mute);
     EXPECT_TRUE(option_resume);
     EXPECT_TRUE(option_no_intro);
+    EXPECT_TRUE(option_verbose);
 }
 
 TEST(Options, AMistakeNamesItselfAndShowsTheUsageOnStandardError) {
