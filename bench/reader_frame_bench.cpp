@@ -24,7 +24,7 @@
 namespace {
 
 // Pixels written for one page line; a rainbow pixel costs three sines, about 20 glyph pixels.
-int64_t line_work(const std::string& line) {
+int64_t line_work(std::string_view line) {
     const int32_t heading = heading_number(line);
     if (heading == 6) return 727 * 20;
     if (heading >= 7) return 727 * 7;

@@ -26,7 +26,7 @@ int64_t rows_inside(int32_t top, int32_t bottom, bool strict) {
 }
 
 // Pixels a text line of the page writes at row y, clipped like the renderer clips it.
-int64_t text_pixels(const std::string& text, int32_t y) {
+int64_t text_pixels(std::string_view text, int32_t y) {
     int64_t columns = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const int32_t left = 29 + 9 * static_cast<int32_t>(i);

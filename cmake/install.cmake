@@ -18,11 +18,14 @@ foreach(page vellorix vellorix-export)
     COMMENT "Compressing the manual page ${page}(6)")
   list(APPEND man_pages ${editions_dir}/man/${page}.6.gz)
 endforeach()
+# The changelog of the issue built: docs/changelog, with this issue's entry on top when it lacks one.
 add_custom_command(
   OUTPUT ${editions_dir}/changelog.gz
-  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/docs/changelog > ${editions_dir}/changelog.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/docs/changelog
-  COMMENT "Compressing the changelog")
+  COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${CMAKE_SOURCE_DIR}/docs/changelog -DISSUE_FILE=${VELLORIX_ASSETS}/issue.txt
+          -DOUT=${editions_dir}/changelog -P ${CMAKE_SOURCE_DIR}/cmake/changelog.cmake
+  COMMAND gzip -9nf ${editions_dir}/changelog
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/changelog ${VELLORIX_ASSETS}/issue.txt ${CMAKE_SOURCE_DIR}/cmake/changelog.cmake
+  COMMENT "Writing the changelog")
 add_custom_target(vellorix_install_files ALL DEPENDS ${man_pages} ${editions_dir}/changelog.gz)
 
 install(TARGETS vellorix vellorix-export RUNTIME DESTINATION ${VELLORIX_GAMES_DIR})

@@ -20,7 +20,7 @@ add_library(vellorix_platform STATIC
   platform/web/kept_state.cpp
   platform/web/music_kits.cpp
   platform/web/window_kit.cpp)
-target_include_directories(vellorix_platform PUBLIC ${CMAKE_SOURCE_DIR})
+vellorix_folder_root(vellorix_platform PUBLIC platform)
 target_link_libraries(vellorix_platform PUBLIC PkgConfig::SDL2)
 vellorix_warnings(vellorix_platform)
 
@@ -29,7 +29,7 @@ vellorix_warnings(vellorix_platform)
 # thread, mixing and fading as the desktop's kits do (the same mixer and fades, without their
 # device). The worklet supplies the few system calls the libraries name; none does anything.
 add_executable(vellorix_sound platform/web/sound_engine.cpp platform/audio_fade.cpp platform/xm_mixer.cpp)
-target_include_directories(vellorix_sound PRIVATE ${CMAKE_SOURCE_DIR})
+vellorix_folder_root(vellorix_sound PRIVATE platform)
 target_link_libraries(vellorix_sound PRIVATE PkgConfig::XMP PkgConfig::SIDPLAY2)
 vellorix_warnings(vellorix_sound)
 set_target_properties(vellorix_sound PROPERTIES OUTPUT_NAME vellorix-sound SUFFIX .wasm
@@ -87,7 +87,8 @@ set(page_code vellorix.wasm)
 configure_file(platform/web/shell.html ${CMAKE_BINARY_DIR}/shell.html @ONLY)
 
 add_executable(vellorix program/main.cpp)
-target_link_libraries(vellorix PRIVATE vellorix_program vellorix_core vellorix_platform)
+target_link_libraries(vellorix PRIVATE vellorix_program)
+set_target_properties(vellorix PROPERTIES vellorix_platform_binding vellorix_platform)
 vellorix_warnings(vellorix)
 set_target_properties(vellorix PROPERTIES SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${VELLORIX_PAGE_DIR})
 set_property(TARGET vellorix APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/shell.html

@@ -26,7 +26,7 @@ add_library(vellorix_platform STATIC
   platform/windows/system_services.cpp
   platform/xm_kit.cpp
   platform/xm_mixer.cpp)
-target_include_directories(vellorix_platform PUBLIC ${CMAKE_SOURCE_DIR})
+vellorix_folder_root(vellorix_platform PUBLIC platform)
 target_link_libraries(vellorix_platform PUBLIC PkgConfig::SDL2 PkgConfig::XMP PkgConfig::SIDPLAY2)
 set_source_files_properties(platform/sharp_scale.cpp PROPERTIES COMPILE_OPTIONS -O3)  # as on the desktop
 vellorix_warnings(vellorix_platform)
@@ -54,19 +54,21 @@ set_property(SOURCE ${CMAKE_BINARY_DIR}/vellorix.rc APPEND PROPERTY OBJECT_DEPEN
 # A windowed program (WIN32: no console of its own); console.cpp sits in the executable itself,
 # as nothing calls it: it runs before main.
 add_executable(vellorix WIN32 program/main.cpp platform/windows/console.cpp $<TARGET_OBJECTS:vellorix_resources>)
-target_link_libraries(vellorix PRIVATE vellorix_program vellorix_core vellorix_platform)
+target_link_libraries(vellorix PRIVATE vellorix_program)
+set_target_properties(vellorix PROPERTIES vellorix_platform_binding vellorix_platform)
 target_link_options(vellorix PRIVATE ${windows_link_options})
 vellorix_warnings(vellorix)
 
-# The exporter: the content core and the editions, a console program. Its files are put in
-# place the Windows way (edition_output_windows.cpp).
+# The exporter: the content core and the editions, a console program on no platform. Its files
+# are put in place the Windows way (edition_output_windows.cpp).
 add_executable(vellorix-export
   tools/export/editions.cpp
   tools/export/edition_output_windows.cpp
   tools/export/export_main.cpp
   tools/export/html_edition.cpp
   tools/export/text_edition.cpp)
-target_link_libraries(vellorix-export PRIVATE vellorix_content)
+vellorix_folder_root(vellorix-export PRIVATE tools/export)
+target_link_libraries(vellorix-export PRIVATE vellorix_reader vellorix_music vellorix_gfx)
 target_link_options(vellorix-export PRIVATE ${windows_link_options})
 vellorix_warnings(vellorix-export)
 

@@ -57,13 +57,14 @@ static void blend_over_button(int32_t i, int32_t opacity, int32_t red, int32_t g
     blend_box(b.x, b.y, b.w, b.h, opacity, red, green, blue);
 }
 
+// The chosen section's button is marked in one colour in the columns and another on the small
+// buttons (the hidden one, help, rules), all of them, so every section shows which it is.
 void draw_selection_highlights() {
-    for (int32_t i = 1; i <= 10; ++i) {
-        if (current_section == i) blend_over_button(i, 100, 120, 40, 40);
-    }
+    const int32_t chosen = section_places[current_section];
+    const bool in_columns = chosen >= 1 && chosen <= column_section_buttons;
+    if (in_columns) blend_over_button(chosen, 100, 120, 40, 40);
     if (sound_off == 1) blend_over_button(mute_button, 100, 190, 60, 60);
-    // Sections 11..13 have buttons 19..21; all three get the same box, so every section shows.
-    if (current_section >= 11) blend_over_button(section_button(current_section), 100, 190, 60, 60);
+    if (chosen != 0 && !in_columns) blend_over_button(chosen, 100, 190, 60, 60);
     for (int32_t t = 1; t <= tune_count; ++t) {
         if (current_tune == t) blend_over_button(first_tune_button - 1 + t, 100, 170, 60, 60);
     }
@@ -111,16 +112,10 @@ static void update_thumb(bool down) {
     }
 }
 
-// Over the thumb the scrolling draws, brightened while the pointer is on it.
-static void draw_thumb_layer() {
-    if (!page_scrolls()) return;
-    blend_box(scroll_thumb.x, scroll_thumb_y(), scroll_thumb.w, scroll_thumb.h, thumb_glow, 200, 100, 100);
-}
-
 // Only hovered buttons act; the transition guard and the cooldown keep a held button calm.
 static void act_on_clicks() {
     for (int32_t s = 1; s <= section_count; ++s) {
-        if (hovered(section_button(s)) && s != current_section && transition_phase == transition_idle) {
+        if (hovered(section_places[s]) && s != current_section && transition_phase == transition_idle) {
             begin_page_transition(s);
         }
     }
@@ -161,7 +156,7 @@ void update_mouse_menu() {
     update_thumb(down);
     if (down && hovered(arrow_down_button)) scroll_step_down();
     if (down && hovered(arrow_up_button)) scroll_step_up();
-    draw_thumb_layer();
+    draw_thumb_box(thumb_glow, 200, 100, 100);  // over the scrolling's thumb, brighter while the pointer is on it
     draw_pointer(pointer_x, pointer_y);
     if (down) act_on_clicks();
     if (click_cooldown > 0) --click_cooldown;

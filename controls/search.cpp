@@ -59,8 +59,10 @@ static void find_matches() {
     const std::string query = folded_text(search_query);
     if (!query.empty()) {
         for (int32_t s = 1; s <= section_count; ++s) {
-            for (int32_t line = 1; line < section_line_count && section_text[s][line] != end_tag; ++line) {
-                const std::string& text = section_text[s][line];
+            const std::span<const std::string_view> lines = section_lines(s);
+            for (int32_t line = 1;
+                 line < static_cast<int32_t>(lines.size()) && lines[static_cast<size_t>(line)] != end_tag; ++line) {
+                const std::string_view text = lines[static_cast<size_t>(line)];
                 if (heading_number(text) != 0) continue;
                 const std::string haystack = folded_text(text);
                 for (size_t at = haystack.find(query); at != std::string::npos; at = haystack.find(query, at + 1)) {

@@ -3,6 +3,7 @@
 #include "controls/status_panel.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "gfx/colours.h"
 #include "gfx/glyphs.h"
@@ -12,11 +13,46 @@
 #include "reader/content.h"
 #include "reader/page.h"
 
-std::string panel_notice;  // set by show_panel_notice only
+std::string panel_notice;        // set by show_panel_notice only
+int32_t panel_notice_count = 1;  // set by show_panel_notice only
 
-constexpr size_t panel_cells = 27;  // whole cells of a panel line
+constexpr size_t row_cells = static_cast<size_t>(panel_cells);
+constexpr size_t notice_rows = 3;
 
-void show_panel_notice(const std::string& text) { panel_notice = text; }
+void show_panel_notice(const std::string& text, int32_t count) {
+    panel_notice = text;
+    panel_notice_count = count;
+}
+
+// The text in rows of at most row_cells, broken at blanks (a longer word is cut); a text that
+// needs more rows ends the last one with "...".
+static std::vector<std::string> notice_lines(const std::string& text) {
+    std::vector<std::string> rows(1);
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t blank = text.find(' ', at);
+        std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        at = blank == std::string::npos ? text.size() : blank + 1;
+        while (!word.empty()) {
+            std::string& row = rows.back();
+            const size_t used = row.empty() ? 0 : row.size() + 1;  // a blank before the word
+            if (used + word.size() <= row_cells) {
+                row += (row.empty() ? "" : " ") + word;
+                word.clear();
+            } else if (row.empty()) {
+                row = word.substr(0, row_cells);
+                word.erase(0, row_cells);
+            } else {
+                rows.emplace_back();
+            }
+        }
+    }
+    if (rows.size() > notice_rows) {
+        rows.resize(notice_rows);
+        rows.back() = rows.back().substr(0, row_cells - 3) + "...";
+    }
+    return rows;
+}
 
 // Every line but the title is cut to the blue panel of the background picture.
 static void draw_panel_line(int32_t y, std::string_view text, int32_t variant) {
@@ -42,13 +78,14 @@ void draw_status_panel() {
     draw_panel_line(panel_viewing_row, "VIEWING:", panel_label_variant);
     draw_panel_line(panel_section_row, section_names[current_section], panel_value_variant);
     if (!panel_notice.empty()) {
-        // The notice over the three rows of the tune's lines, wrapped at the panel's edge.
-        draw_panel_line(panel_module_row, "SOURCE FAULT:", panel_label_variant);
-        const int32_t rows[3] = {panel_title_row, panel_composer_label_row, panel_composer_row};
-        for (size_t i = 0; i < 3 && i * panel_cells < panel_notice.size(); ++i) {
-            draw_panel_line(rows[i], std::string_view(panel_notice).substr(i * panel_cells, panel_cells),
-                            panel_value_variant);
-        }
+        // The notice over the three rows of the tune's lines.
+        const std::string label = panel_notice_count > 1
+                                      ? "SOURCE FAULT 1 OF " + std::to_string(panel_notice_count) + ":"
+                                      : std::string("SOURCE FAULT:");
+        draw_panel_line(panel_module_row, label, panel_label_variant);
+        const int32_t rows[notice_rows] = {panel_title_row, panel_composer_label_row, panel_composer_row};
+        const std::vector<std::string> lines = notice_lines(panel_notice);
+        for (size_t i = 0; i < lines.size(); ++i) draw_panel_line(rows[i], lines[i], panel_value_variant);
     } else {
         draw_tune_lines();
     }

@@ -2,10 +2,11 @@
 // The bottom ticker: a window of the staff message moved by whole pixels, colour codes hidden.
 #include "controls/ticker.h"
 
+#include <algorithm>
 #include "gfx/glyphs.h"
 #include "gfx/screen_layout.h"
+
 #include "reader/content.h"
-#include "reader/scroll.h"
 #include "reader/tags.h"
 
 std::string ticker_text;          // set at start-up, read-only once the reader runs
@@ -13,10 +14,12 @@ int32_t ticker_start = 0;         // moved one character whenever ticker_x leave
 int32_t ticker_x = 0;             // stepped by ticker_speed every frame
 int32_t ticker_start_colour = 1;  // taken from the codes that pass the window's left end
 int32_t ticker_colour = 1;        // reset from ticker_start_colour every frame
+int32_t ticker_speed = -1;        // changed by the speed keys only, one step a press
 
 constexpr int32_t window_length = 97;
 constexpr int32_t character_pitch = 8;   // one column less than a cell: each cell overdraws the last
 constexpr int32_t leading_spaces = 101;  // the message enters from the right edge
+constexpr int32_t fastest_ticker = 5;
 
 // The code at the 1-based ticker_start, as the window's first character leaves or enters.
 static void take_start_colour() {
@@ -25,14 +28,20 @@ static void take_start_colour() {
     if (variant != 0) ticker_start_colour = variant;
 }
 
-void build_ticker_text() {
+void build_ticker_text() { build_ticker_notice(staff_message); }
+
+void build_ticker_notice(const std::string& notice) {
     ticker_text = std::string(leading_spaces, ' ');
-    ticker_text += staff_message;
+    ticker_text += notice;
     ticker_start = 0;
     ticker_x = 0;
     ticker_start_colour = 1;
     ticker_colour = 1;
 }
+
+void reset_ticker_speed() { ticker_speed = -1; }
+
+void change_ticker_speed(int32_t by) { ticker_speed = std::clamp(ticker_speed + by, -fastest_ticker, fastest_ticker); }
 
 void draw_ticker_text(int32_t x, int32_t y, std::string_view window, int32_t x_min, int32_t x_max, int32_t y_min,
                       int32_t y_max) {

@@ -37,6 +37,7 @@ constexpr int32_t thumb_zone_left = 765, thumb_zone_right = 778, thumb_zone_top 
 // The status panel: the title bar, and the blue panel whose rows hold the lines below.
 constexpr screen_rect title_bar = {282, 40, 220, 15};
 constexpr screen_rect status_panel = {266, 61, 245, 89};
+constexpr int32_t panel_cells = (status_panel.w + 1) / 9;  // whole 9-pixel cells of a panel line: 27
 constexpr int32_t panel_viewing_row = 61, panel_section_row = 74, panel_module_row = 87, panel_title_row = 101,
                   panel_composer_label_row = 114, panel_composer_row = 127, panel_time_row = 141;
 
@@ -50,8 +51,8 @@ constexpr int32_t ticker_text_row = 569;
 enum button_role : int32_t { role_section, role_mute, role_quit, role_arrow_up, role_arrow_down, role_tune };
 
 // One button: its number in the menu (1..21), its region, its glow colour, what it does and,
-// for section and tune buttons, which section or tune. The name is how the background layout
-// refers to the region it paints a button on.
+// for a tune button, which tune. The name is how the background layout and the issue's
+// catalogue refer to it: which section a section button chooses is the catalogue's to say.
 struct screen_button {
     int32_t number;
     std::string_view name;
@@ -67,16 +68,16 @@ constexpr int32_t button_count = 21;
 // hidden one-pixel button of section 11 near the top edge.
 constexpr screen_button screen_buttons[button_count + 1] = {
     {0, "", {0, 0, 0, 0}, 0, 0, 0, role_section, 0},
-    {1, "section_1", {72, 58, 169, 17}, 140, 140, 255, role_section, 1},
-    {2, "section_2", {72, 77, 169, 17}, 140, 140, 255, role_section, 2},
-    {3, "section_3", {72, 97, 169, 17}, 140, 140, 255, role_section, 3},
-    {4, "section_4", {72, 116, 169, 17}, 140, 140, 255, role_section, 4},
-    {5, "section_5", {72, 136, 169, 17}, 140, 140, 255, role_section, 5},
-    {6, "section_6", {539, 58, 169, 17}, 140, 140, 255, role_section, 6},
-    {7, "section_7", {539, 77, 169, 17}, 140, 140, 255, role_section, 7},
-    {8, "section_8", {539, 96, 169, 17}, 140, 140, 255, role_section, 8},
-    {9, "section_9", {539, 115, 169, 17}, 140, 140, 255, role_section, 9},
-    {10, "section_10", {539, 135, 169, 17}, 140, 140, 255, role_section, 10},
+    {1, "section_1", {72, 58, 169, 17}, 140, 140, 255, role_section, 0},
+    {2, "section_2", {72, 77, 169, 17}, 140, 140, 255, role_section, 0},
+    {3, "section_3", {72, 97, 169, 17}, 140, 140, 255, role_section, 0},
+    {4, "section_4", {72, 116, 169, 17}, 140, 140, 255, role_section, 0},
+    {5, "section_5", {72, 136, 169, 17}, 140, 140, 255, role_section, 0},
+    {6, "section_6", {539, 58, 169, 17}, 140, 140, 255, role_section, 0},
+    {7, "section_7", {539, 77, 169, 17}, 140, 140, 255, role_section, 0},
+    {8, "section_8", {539, 96, 169, 17}, 140, 140, 255, role_section, 0},
+    {9, "section_9", {539, 115, 169, 17}, 140, 140, 255, role_section, 0},
+    {10, "section_10", {539, 135, 169, 17}, 140, 140, 255, role_section, 0},
     {11, "mute", {730, 61, 21, 14}, 255, 100, 70, role_mute, 0},
     {12, "quit", {28, 60, 21, 14}, 255, 100, 70, role_quit, 0},
     {13, "arrow_up", {764, 107, 16, 15}, 140, 140, 255, role_arrow_up, 0},
@@ -85,25 +86,21 @@ constexpr screen_button screen_buttons[button_count + 1] = {
     {16, "tune_2", {364, 17, 21, 15}, 200, 200, 255, role_tune, 2},
     {17, "tune_3", {389, 17, 21, 15}, 200, 200, 255, role_tune, 3},
     {18, "tune_4", {414, 17, 21, 15}, 200, 200, 255, role_tune, 4},
-    {19, "section_11", {351, 1, 0, 0}, 0, 0, 0, role_section, 11},
-    {20, "help", {695, 45, 28, 11}, 140, 140, 255, role_section, 12},
-    {21, "rules", {57, 45, 34, 11}, 140, 140, 255, role_section, 13},
+    {19, "section_11", {351, 1, 0, 0}, 0, 0, 0, role_section, 0},
+    {20, "help", {695, 45, 28, 11}, 140, 140, 255, role_section, 0},
+    {21, "rules", {57, 45, 34, 11}, 140, 140, 255, role_section, 0},
 };
 
-// Buttons with a meaning of their own, and the first of the four tune buttons.
+// Buttons with a meaning of their own, and the first of the four tune buttons. Section buttons
+// 1..10 stand in the two columns; the hidden one and help and rules are small.
+constexpr int32_t column_section_buttons = 10;
 constexpr int32_t mute_button = 11;
 constexpr int32_t quit_button = 12;
 constexpr int32_t arrow_up_button = 13;
 constexpr int32_t arrow_down_button = 14;
 constexpr int32_t first_tune_button = 15;
 constexpr int32_t hidden_section_button = 19;
-
-// The button that chooses section s (1..13), or 0.
-constexpr int32_t section_button(int32_t s) {
-    for (const screen_button& b : screen_buttons)
-        if (b.number != 0 && b.role == role_section && b.target == s) return b.number;
-    return 0;
-}
+constexpr int32_t help_button = 20;  // F1 goes to the section the catalogue places here
 
 // The other areas the background layout paints under the program's drawing, by name.
 struct screen_area {

@@ -57,7 +57,13 @@ constexpr int32_t vk_page_up = 33;
 constexpr int32_t vk_page_down = 34;
 constexpr int32_t vk_end = 35;
 constexpr int32_t vk_home = 36;
-constexpr int32_t vk_f1 = 112;  // function keys are vk_f1 .. vk_f1 + 11
+constexpr int32_t vk_f1 = 112;  // function keys are vk_f1 .. vk_f1 + 11; those the reader binds:
+constexpr int32_t vk_f3 = 114;
+constexpr int32_t vk_f5 = 116;
+constexpr int32_t vk_f6 = 117;
+constexpr int32_t vk_f7 = 118;
+constexpr int32_t vk_f8 = 119;
+constexpr int32_t vk_f11 = 122;
 
 // Bit 15 (0x8000, so the value is negative) while the key is down; bit 0 when it went down
 // since the previous query of the same key. Querying clears bit 0.

@@ -6,7 +6,7 @@
 #include <string>
 
 struct reader_place {
-    int32_t section = 1;  // 1..13
+    int32_t section = 1;  // 1..section_count
     int32_t line = 1;     // top_line, 0..5000; a shorter page puts it within its limits
     int32_t offset = 1;   // scroll_offset, -12..12
     int32_t tune = 1;     // 1..4

@@ -27,7 +27,7 @@
 
 // Escape ends a loop only when it is down now and went down since the last look: a press
 // that ended between two frames (0x0001), or one still held from the intro (0x8000), is no exit.
-static bool escape_pressed() { return get_async_key_state(vk_escape) == key_down_and_pressed; }
+static bool escape_pressed() { return get_async_key_state(key_bound_to(act_end)) == key_down_and_pressed; }
 
 // The intro and its tune play unless the reader asked to go straight to the reader.
 static bool intro_wanted() { return !option_no_intro; }
@@ -36,6 +36,7 @@ void start_up_before_window() {
     reset_page();
     choose_first_section(option_section != 0 ? option_section : 1);
     reset_reader_keys();
+    reset_ticker_speed();
     reset_menu();
     reset_tunes();
     if (option_resume) take_up_kept_place();
@@ -123,7 +124,8 @@ void hand_over() {
     start_reader_music();
 }
 
-// While the search field is open, Escape closes the field and only the field.
+// While the search field is open, Escape closes the field and only the field (the key table binds
+// it to both, one in each scope).
 bool reader_should_end() {
     const bool escape = escape_pressed();
     if (escape && search_open) {

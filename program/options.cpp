@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "controls/shortcuts.h"
 #include "reader/content.h"
 
 bool option_windowed = false;  // set by read_options, read by the start-up
@@ -22,42 +23,35 @@ bool option_verbose = false;   // likewise
 static const char usage[] =
     "usage: vellorix [--windowed] [--section N] [--mute] [--resume] [--no-intro] [--verbose] [--help] [--version]\n";
 
-static const char help[] =
-    "\n"
-    "THE VELLORIX, the chart magazine on your screen: an intro, then the reader.\n"
-    "\n"
-    "  --windowed    open in a window instead of the whole screen\n"
-    "  --section N   open the reader on section N, 1 to 13\n"
-    "  --mute        play no music; the reader starts with the sound off\n"
-    "  --resume      open the reader where it was left the last time it ran with --resume:\n"
-    "                the same section, line and tune (kept in ~/.local/state/vellorix)\n"
-    "  --no-intro    go straight to the reader\n"
-    "  --verbose     say on the standard error how the frames reach the screen\n"
-    "  --help        show this text\n"
-    "  --version     show the program's version and its issue\n"
-    "\n"
-    "In the intro:  Escape or the left mouse button goes on to the reader.\n"
-    "In the reader:\n"
-    "  Up, Down            scroll the page          Page Up, Page Down  a screenful\n"
-    "  Home, End           the first, last screen   Left, Right         the ticker's speed\n"
-    "  Tab, Shift+Tab      next, previous section   F1                  interface help\n"
-    "  1 to 9, 0           sections 1 to 10         F5 to F8            tunes 1 to 4\n"
-    "  M                   sound off and on\n"
-    "  Ctrl+F or /         search the issue         F11, Alt+Enter      window or full screen\n"
-    "  In the search field: type to search, Enter or F3 next match, Shift+F3 previous,\n"
-    "  Backspace to edit, Escape to close the field.\n"
-    "  Escape, or the cross at the top left, ends the program.\n"
-    "\n"
-    "Exit status: 0 after the reader, 255 when no display can be opened, 2 for a wrong option.\n"
-    "VELLORIX_PRESENTATION=software or accelerated in the environment chooses how frames reach\n"
-    "the screen: SDL's software framebuffer, or an accelerated renderer such as OpenGL.\n";
+// The options, then every key of the reader's key table.
+static std::string help_text() {
+    return "\n"
+           "THE VELLORIX, the chart magazine on your screen: an intro, then the reader.\n"
+           "\n"
+           "  --windowed    open in a window instead of the whole screen\n"
+           "  --section N   open the reader on section N, 1 to " +
+           std::to_string(section_count) +
+           "\n"
+           "  --mute        play no music; the reader starts with the sound off\n"
+           "  --resume      open the reader where it was left the last time it ran with --resume:\n"
+           "                the same section, line and tune (kept in ~/.local/state/vellorix)\n"
+           "  --no-intro    go straight to the reader\n"
+           "  --help        show this text\n"
+           "  --version     show the program's version and its issue\n"
+           "\n"
+           "In the intro, Escape or the left mouse button goes on to the reader.\n"
+           "In the reader:\n" +
+           keys_help(scope_page) + "In the search field, typing searches the issue:\n" + keys_help(scope_field) +
+           "\n"
+           "Exit status: 0 after the reader, 255 when no display can be opened, 2 for a wrong option.\n";
+}
 
 static int32_t mistake(const std::string& what) {
     std::fprintf(stderr, "vellorix: %s\n%s", what.c_str(), usage);
     return 2;
 }
 
-// A whole number 1..13 and nothing else.
+// A whole number 1..section_count and nothing else.
 static int32_t section_number(const char* text) {
     if (text == nullptr || std::strlen(text) == 0 || std::strlen(text) > 2) return 0;
     int32_t n = 0;
@@ -73,7 +67,7 @@ int32_t read_options(int argc, const char* const* argv) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
             std::fputs(usage, stdout);
-            std::fputs(help, stdout);
+            std::fputs(help_text().c_str(), stdout);
             return 0;
         }
         if (option == "--version") {
@@ -95,9 +89,10 @@ int32_t read_options(int argc, const char* const* argv) {
             const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
             option_section = section_number(value);
             if (option_section == 0) {  // 0 is "not given", never a section the reader asked for
+                const std::string range = "1 to " + std::to_string(section_count);
                 return mistake(value == nullptr
-                                   ? "--section needs a section number, 1 to 13"
-                                   : "--section " + std::string(value) + ": not a section number, 1 to 13");
+                                   ? "--section needs a section number, " + range
+                                   : "--section " + std::string(value) + ": not a section number, " + range);
             }
             ++i;
         } else {

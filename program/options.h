@@ -5,7 +5,7 @@
 #include <cstdint>
 
 extern bool option_windowed;    // --windowed: a resizable window instead of the whole screen
-extern int32_t option_section;  // --section N: the section the reader opens on, 1..13; 0 when not given
+extern int32_t option_section;  // --section N: the section the reader opens on, 1..section_count; 0 when not given
 extern bool option_mute;        // --mute: no intro tune, and the reader starts with the sound off
 extern bool option_resume;      // --resume: start where the last such run left off, and keep the place at the end
 extern bool option_no_intro;    // --no-intro: no intro and no intro tune, straight to the reader

@@ -2,20 +2,21 @@
 // The loaded page, its scroll position and the stripe transition between sections.
 #include "reader/page.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "gfx/frame_buffer.h"
 #include "gfx/screen_layout.h"
 #include "reader/tags.h"
 
-std::string page_lines[section_line_count];  // written by load_section only; drawn by render_page
-int32_t page_end_line = 1;                   // set by load_section; 1 also when a section has no "<END>"
-int32_t loaded_section = 1;                  // changes only when the closing stripes cover the box
-int32_t current_section = 1;                 // set by begin_page_transition, so the panel names it at once
-int32_t top_line = 0;                        // 1 after every load; moved by the scrolling procedures below
-int32_t scroll_offset = 0;                   // 1 after every load; moved by the scrolling procedures below
-int32_t transition_phase = transition_idle;  // set by begin_page_transition, run down by step_page_transition
-int32_t transition_height = 0;               // 1 at the start of a transition, +8 closing, -8 opening
+std::span<const std::string_view> page_lines;  // set by load_section only; drawn by render_page
+int32_t page_end_line = 1;                     // set by load_section; 1 also when a section has no "<END>"
+int32_t loaded_section = 1;                    // changes only when the closing stripes cover the box
+int32_t current_section = 1;                   // set by begin_page_transition, so the panel names it at once
+int32_t top_line = 0;                          // 1 after every load; moved by the scrolling procedures below
+int32_t scroll_offset = 0;                     // 1 after every load; moved by the scrolling procedures below
+int32_t transition_phase = transition_idle;    // set by begin_page_transition, run down by step_page_transition
+int32_t transition_height = 0;                 // 1 at the start of a transition, +8 closing, -8 opening
 
 // Stripes reach one row below the page box and its right edge, so the cover has no seam.
 constexpr int32_t stripe_left = page_box.x;
@@ -39,18 +40,17 @@ void choose_first_section(int32_t s) {
     loaded_section = s;
 }
 
+// The page is the section's own lines in the store, so loading costs what the section holds;
+// only the first "<END>" within the line limit ends it.
 void load_section(int32_t s) {
+    page_lines = section_lines(s);
     page_end_line = 1;
-    // Every line is copied, also those after "<END>"; only the first "<END>" ends the page.
-    for (int32_t i = 0; i < section_line_count; ++i) {
-        const std::string& line = section_text[s][i];
-        // Most lines past "<END>" are empty; emptying a string is cheaper than assigning one.
-        if (line.empty()) {
-            page_lines[i].clear();
-        } else {
-            page_lines[i] = line;
+    const size_t searched = std::min(page_lines.size(), static_cast<size_t>(section_line_count));
+    for (size_t i = 0; i < searched; ++i) {
+        if (page_lines[i] == end_tag) {
+            page_end_line = static_cast<int32_t>(i);
+            break;
         }
-        if (page_end_line == 1 && page_lines[i] == end_tag) page_end_line = i;
     }
     top_line = 1;
     scroll_offset = 1;

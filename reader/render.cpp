@@ -115,15 +115,16 @@ static void draw_heading(int32_t heading, int32_t y) {
 void render_page(int32_t first_line) {
     // With offset 0 the first line sits one pitch above the box; the text clip trims both ends.
     int32_t y = page_box.y + scroll_offset - line_pitch;
+    const std::span<const int32_t> colours = section_colours(loaded_section);
     for (int32_t line = first_line; y < bottom_of(page_box) + line_pitch && line < page_end_line; ++line) {
-        const std::string& text = page_lines[line];
+        const std::string_view text = page_lines[static_cast<size_t>(line)];
         if (!text.empty()) {
             const int32_t heading = text[0] == '<' ? heading_number(text) : 0;
             if (heading != 0) {
                 draw_heading(heading, y);
             } else {
                 draw_text(page_text_left, y, text, page_box.x, right_of(page_box), page_box.y, bottom_of(page_box),
-                          line_colour[loaded_section][line]);
+                          colours[static_cast<size_t>(line)]);
             }
         }
         y += line_pitch;

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The reader's keys (UP and DOWN scroll the page, LEFT and RIGHT set the ticker's speed) and
-// the scroll thumb that shows the position.
+// The scroll thumb that shows the page's position: drawn in one place, for the scrolling's own
+// layer and the mouse menu's brighter one over it.
 #pragma once
 #include <cstdint>
 
-constexpr int32_t latch_none = 0;   // no speed key seen held
-constexpr int32_t latch_left = 1;   // LEFT seen held: it counted once
-constexpr int32_t latch_right = 2;  // RIGHT seen held
-
-extern int32_t ticker_speed;     // ticker pixels per frame, -5..5, changed only by LEFT and RIGHT
-extern int32_t speed_key_latch;  // latch_none, latch_left or latch_right
-
-void reset_reader_keys();  // speed -1, no key seen
-void handle_reader_keys();
-void draw_scroll_thumb();
+void draw_scroll_thumb();  // the scrolling's layer, before the page is drawn
+// The thumb at the page's position, blended in this opacity and colour; nothing on a page
+// that does not scroll.
+void draw_thumb_box(int32_t opacity, int32_t red, int32_t green, int32_t blue);
 
 // The thumb's top row for the current top_line; only meaningful while the page scrolls.
 int32_t scroll_thumb_y();

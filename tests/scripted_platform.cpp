@@ -25,6 +25,7 @@ std::set<int32_t> frames_to_capture;
 std::vector<std::vector<uint32_t>> captured_frames;
 std::vector<int32_t> captured_frame_numbers;
 std::vector<shown_place> shown_places;
+void (*frame_presented_hook)(int32_t frame, const uint32_t* pixels) = nullptr;
 
 static scripted_input current_input;  // what the user does now
 static bool key_down[256];
@@ -147,6 +148,7 @@ int32_t window_update(const uint32_t* pixels) {
         captured_frames.emplace_back(pixels, pixels + 800 * 600);
         captured_frame_numbers.push_back(frames_presented);
     }
+    if (frame_presented_hook != nullptr) frame_presented_hook(frames_presented, pixels);
     if (frames_presented > frame_limit) {
         std::fprintf(stderr, "scripted platform: more than %d frames presented\n", frame_limit);
         std::abort();

@@ -47,6 +47,8 @@ struct shown_place {
     bool operator==(const shown_place&) const = default;
 };
 extern std::vector<shown_place> shown_places;
+// Called with every frame as it is presented (1-based number, 800 x 600 pixels), when set.
+extern void (*frame_presented_hook)(int32_t frame, const uint32_t* pixels);
 
 // Applies an input now, as if it had happened before the next query (tests that call the
 // per-frame procedures directly use this instead of the script).

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The next issue's first edits, rehearsed: a copy of the assets with a word of a paragraph
-# changed, a trainer count in the release log raised and the issue's number moved on is built
-# like any issue, and the whole test suite passes on it. The suite must follow the assets, not
-# remember this issue's contents. Usage: edited_copy_check.sh [BUILD_DIR] (default build-edited)
+# The staff's edits of an issue, rehearsed: a copy of the assets with a word of a paragraph
+# changed and a trainer count in the release log raised is built like any issue, and the whole
+# test suite passes on it. The suite must follow the assets, not remember this issue's contents.
+# (The next issue's number comes with the carry; tests/rehearsal is that next issue.)
+# Usage: edited_copy_check.sh [BUILD_DIR] (default build-edited)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-edited}
@@ -18,26 +19,21 @@ sections=("$copy"/sections/*.txt)
 section=${sections[0]}
 line=$(grep -m1 -n '^[A-Za-z]' "$section" | cut -d: -f1)
 word='' new=''
-for candidate in $(sed -n "${line}p" "$section" | grep -oE '\b[a-z]{5,}\b'); do
+# Words inside a figure ({issue}, {points:Quillmarsh}) are the desk's names, not prose: they are passed over.
+for candidate in $(sed -n "${line}p" "$section" | sed 's/{[^}]*}//g' | grep -oE '\b[a-z]{5,}\b'); do
   new=$(echo "$candidate" | rev)
   [ "$new" != "$candidate" ] && { word=$candidate; break; }
 done
 [ -n "$word" ] || { echo "edited copy: no running-text word to change in $section"; exit 1; }
-sed -i "${line}s/\\b$word\\b/$new/" "$section"
+perl -pi -e 's/(?<![{:|\w])'"$word"'(?![}:|\w])/'"$new"'/ if $. == '"$line" "$section"
 
 # A chart line: the first release with a working trainer gets one option more.
 log=$copy/desk/releases.txt
 release=$(grep -m1 -nE '^[0-9].*\| *release *\| *[0-9]+ *(\||$)' "$log" | cut -d: -f1)
 perl -pi -e 's/(\|\s*release\s*\|\s*)(\d+)/$1.($2+1)/e if $. == '"$release" "$log"
 
-# The issue's number, in its number and its title.
-old=$(sed -n 's/^number: *//p' "$copy/issue.txt")
-next=$((old + 1))
-sed -i -E "s/^number: *$old\$/number: $next/; s/^(title: .*)\\b$old\$/\\1$next/" "$copy/issue.txt"
-
 echo "edited copy: '$word' is now '$new' in $(basename "$section"):$line; release log line $release" \
   "now reads: $(sed -n "${release}p" "$log")"
-echo "edited copy: issue $old is now $(grep -E '^(number|title):' "$copy/issue.txt" | tr '\n' ' ')"
 
 jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_ASSETS="$PWD/$copy" > /dev/null
@@ -46,5 +42,4 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs"
 
 # The edits reached what the build makes.
 grep -qr -- "$new" "$build/editions/text" || { echo "edited copy: '$new' is not in the text edition"; exit 1; }
-[ -f "$build/editions/vellorix-$next.html" ] || { echo "edited copy: no vellorix-$next.html"; exit 1; }
 echo "edited copy: passed"

@@ -2,9 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs what the tests need, builds everything and runs every test: once plainly, then the web
 # edition and the Windows edition with their checks, then once more built with AddressSanitizer
-# and UndefinedBehaviorSanitizer;
-# then on a rehearsal issue and an edited copy of the assets, on the installed package, and for a
-# minute of random input.
+# and UndefinedBehaviorSanitizer; then on the next issue rehearsed and an edited copy of the
+# assets, on the installed package, and for a minute of random input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install_packages.sh tools/debian-packages.txt tools/debian-test-packages.txt tools/debian-web-packages.txt \
@@ -33,12 +32,16 @@ ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-# The next issue rehearsed: the small second issue under tests/rehearsal built and run, then a
-# copy of these assets edited as the staff would (a word, a trainer count, the issue's number)
-# built and put through the whole suite, which must follow the assets it is given.
-cmake -S . -B build-rehearsal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_TESTS=OFF \
-  -DVELLORIX_BENCH=OFF -DVELLORIX_ASSETS="$PWD/tests/rehearsal"
+# The next issue rehearsed: issue 26 under tests/rehearsal, the month after this one (its desk
+# is what carry_month writes from these assets), built and put through the whole suite, then
+# checked against the carry and run; then a copy of these assets edited as the staff would (a
+# word, a trainer count) built and put through the whole suite, which must follow the assets.
+# The tests are asked for by name: a folder configured before without them keeps that choice, and
+# a suite that finds no test fails.
+cmake -S . -B build-rehearsal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_TESTS=ON -DVELLORIX_BENCH=OFF \
+  -DVELLORIX_ASSETS="$PWD/tests/rehearsal"
 cmake --build build-rehearsal -j"$jobs"
+ctest --test-dir build-rehearsal --output-on-failure --no-tests=error -j"$jobs"
 bash tests/rehearsal/check.sh build-rehearsal
 bash tools/edited_copy_check.sh build-edited
 

@@ -19,7 +19,12 @@ for anchor in editorial monthly-chart monthly-overview group-of-the-month group-
     || { echo "FAIL: no anchor #$anchor"; failures=$((failures + 1)); }
 done
 grep -q '\.c3{color:#b0feb0}' "$work/dom.html" || { echo "FAIL: the green line colour is missing"; failures=$((failures + 1)); }
-grep -q 'class="rule h6"' "$work/dom.html" || { echo "FAIL: no rainbow rule"; failures=$((failures + 1)); }
+# Every heading tag the issue uses (its compiled content says which) is drawn as its rule or bar.
+headings=$(grep -oE '"<H[0-9]+>"' "$build/generated/assets/content_data.cpp" | tr -dc '0-9\n' | sort -un)
+[ -n "$headings" ] || { echo "FAIL: no heading tags in the build's content"; failures=$((failures + 1)); }
+for n in $headings; do
+  grep -q "class=\"rule h$n\"" "$work/dom.html" || { echo "FAIL: no rule or bar of <H$n>"; failures=$((failures + 1)); }
+done
 timeout 120 "$browser" "${flags[@]}" --window-size=1000,2000 --screenshot="$work/page.png" "file://$page" 2>>"$work/browser.log"
 colours=$(convert "$work/page.png" -format '%k' info: 2>/dev/null || echo 0)
 [ "$colours" -gt 50 ] || { echo "FAIL: the page renders with $colours colours"; failures=$((failures + 1)); }

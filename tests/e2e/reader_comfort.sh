@@ -35,13 +35,17 @@ out=$(DISPLAY= "$magazine" --version) || fail "--version did not exit 0"
 [[ $out == "vellorix "* ]] || fail "--version prints '$out'"
 
 start_screen
-# A mistake: exit 2, one line naming it and the usage, and no window.
-DISPLAY=$DISPLAY "$magazine" --section 14 >"$work/out" 2>"$work/err" &
+# A mistake: exit 2, one line naming it and the usage, and no window. The issue has as many
+# sections as its catalogue lists, as --help says.
+last=$("$magazine" --help | sed -n 's/.*open the reader on section N, 1 to \([0-9]*\)$/\1/p')
+[ -n "$last" ] || fail "--help names no range of sections"
+beyond=$((last + 1))
+DISPLAY=$DISPLAY "$magazine" --section $beyond >"$work/out" 2>"$work/err" &
 pid=$!
 wait $pid
 status=$?
-[ "$status" = 2 ] || fail "--section 14 ended with $status, expected 2"
-[ "$(head -n1 "$work/err")" = "vellorix: --section 14: not a section number, 1 to 13" ] || fail "the mistake reads: $(head -n1 "$work/err")"
+[ "$status" = 2 ] || fail "--section $beyond ended with $status, expected 2"
+[ "$(head -n1 "$work/err")" = "vellorix: --section $beyond: not a section number, 1 to $last" ] || fail "the mistake reads: $(head -n1 "$work/err")"
 grep -q '^usage: vellorix' "$work/err" || fail "no usage after the mistake"
 xdotool search --name "THE VELLORIX" >/dev/null 2>&1 && fail "a window opened for a wrong option"
 

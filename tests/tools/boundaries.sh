@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The house's walls hold: only platform/ includes SDL2, libxmp, the SID libraries (libsidplayfp
-# on the desktop, libsidplay2 in the browser and on Windows), emscripten's headers or Windows's
-# (and, of Windows's, the exporter's Windows file output besides; bench/trivial_window.cpp, the
-# plain SDL2 program the magazine is measured against, and bench/scale_bench.cpp, which times the
-# window kit's scale beside SDL's own, are none of the magazine); no .cpp file
-# declares another unit's global with `extern`; and includes run one way, down the layers:
-#   program/  ->  controls/  ->  reader/, intro/, music/  ->  gfx/  ->  assets
-# with platform.h below them all. The content core (what the editions need) stays off the
-# platform altogether.
+# The walls the build cannot hold. The folders' layers are the build's: every folder is a
+# library that shows only its own headers (cmake/vellorix.cmake), so an include against the
+# layers does not compile and the exporter, which links no platform, does not link when the
+# content core calls one. What is left for this check:
+# - only platform/ includes SDL2, libxmp, the SID libraries (libsidplayfp on the desktop,
+#   libsidplay2 in the browser and on Windows) or emscripten's headers, which lie on the
+#   system's include path for every file; of Windows's headers, the exporter's Windows file
+#   output besides; bench/trivial_window.cpp, the plain SDL2 program the magazine is measured
+#   against, and bench/scale_bench.cpp, which times the window kit's scale beside SDL's own, are
+#   none of the magazine;
+# - no .cpp file declares another unit's global with `extern`;
+# - no include climbs out of the walls by a relative path ("../controls/menu.h");
+# - no target puts the source root itself on its include path, which would open every folder.
 set -u
 src=$(cd "${2:-$(dirname "$0")/../..}" && pwd)
 cd "$src" || exit 1
@@ -18,42 +22,24 @@ complain() {
   echo "$2"
   status=1
 }
+folders="program gfx reader controls intro music tools tests bench"
 
 stray=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.a-zA-Z0-9]*\.h|xmp\.h|sidplayfp/|sidplay/|emscripten[./])' \
-  --include='*.h' --include='*.cpp' --exclude=trivial_window.cpp --exclude=scale_bench.cpp program gfx reader controls intro music tools tests bench 2>/dev/null)
+  --include='*.h' --include='*.cpp' --exclude=trivial_window.cpp --exclude=scale_bench.cpp $folders 2>/dev/null)
 [ -n "$stray" ] && complain "only platform/ may include SDL2, libxmp, SID library or emscripten headers:" "$stray"
 windows=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|io)\.h>' \
-  --include='*.h' --include='*.cpp' program gfx reader controls intro music tools tests bench 2>/dev/null |
+  --include='*.h' --include='*.cpp' $folders 2>/dev/null |
   grep -v '^tools/export/edition_output_windows\.cpp:')
 [ -n "$windows" ] && complain "only platform/ and the exporter's Windows file output may include Windows headers:" "$windows"
 
 externs=$(grep -rnE '^[[:space:]]*extern[[:space:]]' --include='*.cpp' program gfx reader controls intro music platform 2>/dev/null)
 [ -n "$externs" ] && complain "globals are declared extern only in their unit's header:" "$externs"
 
-# folder: the folders its files may include besides its own
-allowed() {
-  case $1 in
-    controls) echo "reader intro music gfx platform assets" ;;
-    reader|intro|music) echo "gfx platform assets reader" ;;
-    gfx) echo "assets" ;;
-    platform) echo "platform" ;;
-  esac
-}
-for folder in controls reader intro music gfx platform; do
-  ok=" $folder $(allowed $folder) "
-  while IFS= read -r hit; do
-    [ -z "$hit" ] && continue
-    target=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$hit")
-    case $ok in *" $target "*) ;; *) complain "$folder/ may not include $target/ (the layers run the other way):" "$hit" ;; esac
-  done < <(grep -rnE '^#include "[^/"]+/' --include='*.h' --include='*.cpp' "$folder")
-done
-# reader/, intro/ and music/ sit side by side: none includes another.
-side=$(grep -rnE '^#include "(intro|music)/' reader; grep -rnE '^#include "(reader|music)/' intro; grep -rnE '^#include "(reader|intro)/' music)
-[ -n "$side" ] && complain "reader/, intro/ and music/ do not include each other:" "$side"
+climbing=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*/)?\.\./' --include='*.h' --include='*.cpp' \
+  $folders platform 2>/dev/null)
+[ -n "$climbing" ] && complain "includes name a folder from the source root, never by climbing out of one:" "$climbing"
 
-core="gfx/colours.cpp music/tune_table.cpp reader/content.cpp reader/headings.cpp"
-for file in $core; do
-  hits=$(grep -nE '^#include "(platform|program|controls|intro)/' "$file" "${file%.cpp}.h")
-  [ -n "$hits" ] && complain "the content core links without the platform; $file may not include:" "$hits"
-done
+open_root=$(grep -rnE 'include_directories\(.*\$\{CMAKE_SOURCE_DIR\}([ )]|$)' --include='CMakeLists.txt' --include='*.cmake' \
+  --exclude-dir='build*' . 2>/dev/null)
+[ -n "$open_root" ] && complain "no target includes from the source root; give it the folders it links (vellorix_folder_root):" "$open_root"
 exit $status

@@ -139,6 +139,18 @@ const std::vector<fault_case> log_cases = {
      {"05.04.09 12:00 | Cinder Parade | Soup Quest | preview"},
      {r + "a preview of 'Soup Quest' after its first release (line 1); a preview comes before the finished game, so "
           "correct the date or the kind"}},
+    {"a fix of a preview (the staff's decision: it scores nothing)",
+     which::releases,
+     {"05.04.09 12:00 | Cinder Parade | Jam Jar | preview", "06.04.09 12:00 | Cinder Parade | Jam Jar | fix"},
+     {"desk/releases.txt:4: a fix of 'Cinder Parade''s preview of 'Jam Jar' (line 3) scores nothing: a fix repairs a "
+      "finished release, and a new version of a preview is a second preview (rule 23, and the staff's decision in "
+      "the Rules); leave it out"}},
+    {"a group the standings lack, named once for all its lines",
+     which::releases,
+     {"05.04.09 12:00 | Saltmarsh Tigers | Jam Jar | release", "06.04.09 12:00 | Saltmarsh Tigers | Old Yarn | release",
+      "07.04.09 12:00 | Cinder Parade + Saltmarsh Tigers | Tin Drum | release"},
+     {r + "'Saltmarsh Tigers' has no line in standings.txt; give it its line there (a group new to the charts starts "
+          "as `Saltmarsh Tigers | 0 0 | 0 0 | - - -`); the file names it on 2 more lines, left out as this one"}},
     {"a preview of an earlier game",
      which::releases,
      {"05.04.09 12:00 | Cinder Parade | Old Yarn | preview"},
@@ -177,6 +189,23 @@ TEST(DeskFaults, EveryFaultOfTheLogAtOnce) {
     EXPECT_EQ(faults[0].substr(0, 21), "desk/releases.txt:3: ");
     EXPECT_EQ(faults[1].substr(0, 21), "desk/releases.txt:4: ");
     EXPECT_EQ(faults[2].substr(0, 21), "desk/releases.txt:5: ");
+}
+
+TEST(DeskFaults, AnEmptyLogIsNamed) {
+    const fault_case c = {"empty", which::releases, {"# nothing yet"}, {}};
+    EXPECT_EQ(faults_of(c, true),
+              std::vector<std::string>{"desk/releases.txt:1: the log holds no release; enter the month's releases, "
+                                       "one a line (see the comment at its top)"});
+}
+
+TEST(DeskFaults, AGroupLeftOutOfTheStandingsIsNamedByName) {
+    // Cinder Parade's line deleted: the log and groups.txt name it, not the nearest other group.
+    const fault_case c = {"deleted", which::standings, {"Brisket Owls | 40 2 | 90 4 | 1 1 1", "earlier: Old Yarn"}, {}};
+    const std::string missing =
+        "'Cinder Parade' has no line in standings.txt; give it its line there (a group new to "
+        "the charts starts as `Cinder Parade | 0 0 | 0 0 | - - -`)";
+    EXPECT_EQ(faults_of(c, true),
+              (std::vector<std::string>{"desk/releases.txt:2: " + missing, "desk/groups.txt:2: " + missing}));
 }
 
 TEST(DeskFaults, CrlfLineEndsGetOneMessage) {
@@ -238,7 +267,20 @@ const std::vector<fault_case> standings_cases = {
     {"a gap in the places",
      which::standings,
      {"Driftnettle | 0 0 | 20 1 | - - 4"},
-     {s + "the all-time places run 1..4 without gaps, but no group has place 3"}},
+     {s + "the all-time places run 1..3, one for each of the 3 groups with an all-time place, but no group has place "
+          "3, and 'Driftnettle' has place 4; copy the places from the previous issue's chart again, or give a missing "
+          "group its line back"}},
+    {"a place far beyond the chart's end",
+     which::standings,
+     {"Driftnettle | 0 0 | 20 1 | - - 999999"},
+     {s + "the all-time places run 1..3, one for each of the 3 groups with an all-time place, but no group has place "
+          "3, and 'Driftnettle' has place 999999; copy the places from the previous issue's chart again, or give a "
+          "missing group its line back"}},
+    {"places against the file's own figures",
+     which::standings,
+     {"Driftnettle | 0 0 | 100 3 | - - 3"},
+     {s + "'Driftnettle' has an all-time place of 3, but by the figures here it ranks 1 (rule 42: more points, then "
+          "fewer releases, then the name); correct the place or the figures"}},
     {"an earlier game twice", which::standings, {"earlier: Old Yarn"}, {s + "'Old Yarn' is listed already, line 3"}},
     {"a January issue with year points",
      which::standings,
@@ -261,7 +303,8 @@ const std::vector<fault_case> groups_cases = {
     {"an unknown group",
      which::groups,
      {"Brisket Owl | members: Pim | board: Lid BBS"},
-     {g + "unknown group 'Brisket Owl'; the nearest in standings.txt is 'Brisket Owls'"}},
+     {g + "unknown group 'Brisket Owl'; the nearest in standings.txt is 'Brisket Owls' (a new group gets a line "
+          "there first)"}},
     {"no members label",
      which::groups,
      {"Brisket Owls | Pim | board: Lid BBS"},

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "desk_text.h"
 #include "tools/common/diagnostics.h"
 #include "tools/desk/desk.h"
 
 namespace {
+
+using desk_text::rows_of;
 
 desk_month fixture_month() {
     forget_diagnostics();
@@ -54,14 +57,6 @@ TEST(DeskScoring, EveryReleaseScoresByTheRules) {
         EXPECT_EQ(r.first, scored[i].first) << "line " << r.line;
         EXPECT_EQ(r.points, scored[i].points) << "line " << r.line;
     }
-}
-
-std::vector<std::string> rows_of(const chart& c) {
-    std::vector<std::string> rows;
-    for (const chart_row& row : c.rows)
-        rows.push_back(row.group + " " + std::to_string(row.points) + " " + std::to_string(row.releases) + " " +
-                       row.move);
-    return rows;
 }
 
 TEST(DeskScoring, ChartsOrderByPointsThenFewerReleasesThenName) {
@@ -122,6 +117,40 @@ TEST(DeskScoring, FiguresOfTheMonthAndOfEachGroup) {
     EXPECT_EQ(desk.figures.groups.at("Old Tinplate").at("board").missing, "'Old Tinplate' has no line in groups.txt");
 }
 
+// The three points the rules left open, decided by the staff and printed with the rules: the
+// yearly and all-time charts break ties as the monthly one does (fewer releases, then the name);
+// previews and fixes count as releases in every release count; a fix of a preview scores
+// nothing (shown among the desk's faults).
+TEST(DeskScoring, TheStaffsDecisions) {
+    forget_diagnostics();
+    desk_sources sources;
+    sources.year = 2009, sources.month = 6;
+    sources.standings = {"desk/standings.txt",
+                         {"Amberline | 100 4 | 500 20 | 1 1 1", "Bobbinet | 88 3 | 488 19 | 2 2 2",
+                          "Cressfold | 60 2 | 488 19 | - 3 3"}};
+    // Amberline: a later release 10; Bobbinet: a preview 12 then its game's first 30 = 42 in 2,
+    // then a fix 6: 48 in 3. Cressfold nothing this month.
+    sources.releases = {
+        "desk/releases.txt",
+        {"01.06.09 10:00 | Bobbinet | Coal Cart | preview", "02.06.09 10:00 | Bobbinet | Coal Cart | release",
+         "03.06.09 10:00 | Amberline | Coal Cart | release", "04.06.09 10:00 | Bobbinet | Coal Cart | fix"}};
+    sources.groups = {"desk/groups.txt",
+                      {"Amberline | members: Ash | board: A BBS", "Bobbinet | members: Bo | board: B BBS"}};
+    const desk_month desk = score_desk(sources);
+    ASSERT_TRUE(desk.sound);
+    // Previews and fixes are releases: Bobbinet has 3 this month.
+    EXPECT_EQ(rows_of(desk.monthly), (std::vector<std::string>{"Bobbinet 48 3 +1", "Amberline 10 1 -1"}));
+    // The year: Bobbinet 88 + 48 = 136 in 6, Amberline 100 + 10 = 110 in 5; all time: Amberline 510
+    // in 21, Bobbinet 536 in 22, Cressfold 488 in 19.
+    EXPECT_EQ(rows_of(desk.yearly),
+              (std::vector<std::string>{"Bobbinet 136 6 +1", "Amberline 110 5 -1", "Cressfold 60 2 ="}));
+    EXPECT_EQ(rows_of(desk.alltime),
+              (std::vector<std::string>{"Bobbinet 536 22 +1", "Amberline 510 21 -1", "Cressfold 488 19 ="}));
+    // Ties: equal points rank the group with fewer releases first, then by name.
+    EXPECT_EQ(rows_of(make_chart({{"Zeal", 50, 3, 0}, {"Aster", 50, 4, 0}, {"Birch", 50, 3, 0}})),
+              (std::vector<std::string>{"Birch 50 3 new", "Zeal 50 3 new", "Aster 50 4 new"}));
+}
+
 struct format_case {
     int32_t number;
     const char* format;
@@ -144,6 +173,13 @@ TEST(DeskScoring, NumberFormats) {
         {22, "ordinal", "22nd"},
         {113, "ordinal", "113th"},
         {35, "", "35"},
+        {2, "nth", "second"},
+        {5, "nth", "fifth"},
+        {12, "nth", "twelfth"},
+        {20, "nth", "twentieth"},
+        {23, "Nth", "Twenty-third"},
+        {100, "nth", "one hundredth"},
+        {401, "nth", "four hundred and first"},
     };
     for (const format_case& c : cases) {
         std::string out, why;
@@ -155,7 +191,7 @@ TEST(DeskScoring, NumberFormats) {
     EXPECT_FALSE(format_figure({"Quibble", false, 0, ""}, "members", "words", out, why));
     EXPECT_EQ(why, "the format words spells out a number, and members is not one");
     EXPECT_FALSE(format_figure({"3", true, 3, ""}, "groups", "roman", out, why));
-    EXPECT_EQ(why, "unknown format 'roman'; the formats are words, Words and ordinal");
+    EXPECT_EQ(why, "unknown format 'roman'; the formats are words, Words, ordinal, nth and Nth");
 }
 
 }  // namespace

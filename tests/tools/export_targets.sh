@@ -68,10 +68,15 @@ if root; then
   mount -t tmpfs -o size=64k,ro tmpfs "$work/ro" && mounts+=("$work/ro")
   run --html "$work/ro/issue.html" && fail "a read-only folder" "accepted"
   [ -z "$(ls -A "$work/ro")" ] || fail "a read-only folder" "something was written"
-  mount -t tmpfs -o size=400k tmpfs "$work/full" && mounts+=("$work/full")
+  # Sized from this issue's own edition: room for it three times over, then filled until half an
+  # edition is left, so the first fits and a second cannot.
+  run --text "$work/measure" || fail "a small disk" "no edition to measure"
+  edition=$(du -sb --apparent-size "$work/measure" | cut -f1)
+  mount -t tmpfs -o size=$(( (edition * 3 / 4096 + 16) * 4096 )) tmpfs "$work/full" && mounts+=("$work/full")
   run --text "$work/full/text" || fail "a small disk" "the first edition did not fit: $(cat "$work/err")"
   cp -r "$work/full/text" "$work/before"
-  head -c 150k /dev/zero > "$work/full/filler"  # room for one edition, not for two
+  free=$(df --output=avail -B1 "$work/full" | tail -1)
+  head -c $(( free - edition / 2 )) /dev/zero > "$work/full/filler"  # room for half an edition
   run --text "$work/full/text" && fail "a full disk" "accepted"
   diff -r "$work/before" "$work/full/text" >/dev/null || fail "a full disk" "the previous edition changed"
   run --html "$work/full/issue.html" && fail "a full disk" "the page was accepted"

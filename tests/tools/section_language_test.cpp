@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/diagnostics.h"
+#include "tools/content/block_letters.h"
 #include "tools/content/section_language.h"
+#include "tools/desk/desk.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ struct compiled {
 
 compiled compile(const std::vector<std::string>& source, const desk_month* desk) {
     forget_diagnostics();
-    section_source section{file, "test", {}};
+    section_source section{file, "test", {}, {}};
     compile_section_source(section, source, desk);
     compiled out;
     out.lines.assign(section.lines.begin() + (section.lines.empty() ? 0 : 1), section.lines.end());
@@ -86,8 +89,14 @@ TEST(SectionLanguage, TableInsertsTheChartsRows) {
 }
 
 TEST(SectionLanguage, GroupInsertsTheGroupsBlock) {
-    const compiled out = compile({"@group Mossbadger", "They fixed it twice.", "<END>"}, &fixture_desk());
-    EXPECT_EQ(out.faults, std::vector<std::string>{});
+    // Every group of the chart has its block, in the chart's order; the last one is looked at.
+    const compiled all =
+        compile({"@group Pickle Forge", "@group Lanternfish", "@group Mossbadger", "They fixed it twice.", "<END>"},
+                &fixture_desk());
+    EXPECT_EQ(all.faults, std::vector<std::string>{});
+    ASSERT_GT(all.lines.size(), 16u);
+    compiled out = all;
+    out.lines.erase(out.lines.begin(), out.lines.end() - 16);
     const std::string rule = "   " + std::string(70, '\xc4');  // the rule line, code page 437
     const std::vector<std::string> expected = {
         "<WHITE>",
@@ -119,6 +128,58 @@ TEST(SectionLanguage, FiguresWithFormats) {
     EXPECT_EQ(out.lines, (std::vector<std::string>{
                              " Three  groups  scored  in  April 2009; Pickle Forge leads with 118 points, and",
                              " Lanternfish come 2nd.", " Best: Lamp Oil Larry +4D (42), four by Mossbadger", "<END>"}));
+}
+
+// The blocks follow the monthly chart (Pickle Forge, Lanternfish, Mossbadger): each group once,
+// in its place, none left out; the build refuses any other order.
+TEST(SectionLanguage, GroupBlocksFollowTheMonthlyChart) {
+    const std::string f = std::string(file) + ":";
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+        {{"@group Lanternfish", "@group Pickle Forge", "@group Mossbadger", "<END>"},
+         {f + "2: 'Pickle Forge' is 1st in the monthly chart, so its block comes before that of 'Lanternfish' (2nd, "
+              "line 1); the blocks follow the chart's order"}},
+        {{"@group Pickle Forge", "@group Mossbadger", "<END>"},
+         {f + "2: 'Lanternfish' is 2nd in the monthly chart but has no block here; add `@group Lanternfish` after the "
+              "block of 'Pickle Forge' (line 1)"}},
+        {{"@group Pickle Forge", "@group Lanternfish", "@group Mossbadger", "@group Lanternfish", "<END>"},
+         {f + "4: a second block of 'Lanternfish'; its block is at line 2"}},
+    };
+    for (const auto& [source, faults] : cases) EXPECT_EQ(compile(source, &fixture_desk()).faults, faults);
+}
+
+// @letters sets a name in the house's block letters as the group pages always drew them: the
+// glyphs a column of paper apart, framed by half blocks, placed at (76 - width) / 2.
+TEST(SectionLanguage, LettersDrawTheHousesBlockLetters) {
+    forget_diagnostics();
+    const block_font font = read_block_font(VELLORIX_SOURCE_DIR "/assets/fonts/block_letters.txt");
+    ASSERT_EQ(recorded_faults().size(), 0u);
+    std::vector<std::string> lines;
+    std::string why;
+    ASSERT_TRUE(block_letter_lines(font, "Juniper Six", lines, why)) << why;
+    const std::vector<std::string> juniper_six = {"           ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄",
+                                                  "           ▐░░░██░█░░█░█░░█░███░███░░████░███░░░░░░███░███░█░░█░▌",
+                                                  "           ▐░░░░█░█░░█░██░█░░█░░█░░█░█░░░░█░░█░░░░█░░░░░█░░█░░█░▌",
+                                                  "           ▐░░░░█░█░░█░█░██░░█░░███░░███░░███░░░░░░██░░░█░░░██░░▌",
+                                                  "           ▐░█░░█░█░░█░█░░█░░█░░█░░░░█░░░░█░█░░░░░░░░█░░█░░█░░█░▌",
+                                                  "           ▐░░██░░░██░░█░░█░███░█░░░░████░█░░█░░░░███░░███░█░░█░▌",
+                                                  "           ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"};
+    EXPECT_EQ(lines, juniper_six);
+    ASSERT_TRUE(block_letter_lines(font, "HELP", lines, why)) << why;
+    EXPECT_EQ(lines[0], std::string(26, ' ') + "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄");
+    EXPECT_EQ(lines[3], std::string(26, ' ') + "▐░████░███░░█░░░░███░░▌");
+    EXPECT_FALSE(block_letter_lines(font, "Ink + Quill", lines, why));
+    EXPECT_EQ(why, "the block-letter font has no glyph for '+'; draw it in " VELLORIX_SOURCE_DIR
+                   "/assets/fonts/block_letters.txt, or write the picture's lines verbatim");
+    // In a section, the seven lines in code page 437; without a font, a fault.
+    forget_diagnostics();
+    section_source section{file, "test", {}, {}};
+    compile_section_source(section, {"@letters help", "<END>"}, nullptr, &font);
+    EXPECT_EQ(section.lines.size(), 9u);
+    EXPECT_EQ(section.lines[1], std::string(26, ' ') + std::string(23, '\xdc'));
+    EXPECT_EQ(compile({"@letters help", "<END>"}, nullptr).faults,
+              std::vector<std::string>{std::string(file) +
+                                       ":1: @letters needs the block-letter font, fonts/block_letters.txt, which the "
+                                       "assets lack"});
 }
 
 struct fault_case {
@@ -175,7 +236,8 @@ const std::vector<fault_case> fault_cases = {
     {"@pad with words after it", {"@pad 3", "<END>"}, {"1: @pad stands alone on its line"}},
     {"an unknown directive",
      {"@tabel monthly", "<END>"},
-     {"1: unknown directive '@tabel'; the nearest is @table (the directives are @table, @group, @pad, @lines and "
+     {"1: unknown directive '@tabel'; the nearest is @table (the directives are @table, @group, @letters, @pad, @lines "
+      "and "
       "@wide)"}},
     {"a chart that is none", {"@table weekly", "<END>"}, {"1: @table takes monthly, yearly or alltime, not 'weekly'"}},
     {"@group of an unknown group",
@@ -202,7 +264,7 @@ const std::vector<fault_case> fault_cases = {
      {"1:2: the figure {place:Slatewing}: 'Slatewing' is not in the monthly chart, so it has no place"}},
     {"an unknown format",
      {" {groups|roman}", "<END>"},
-     {"1:2: the figure {groups|roman}: unknown format 'roman'; the formats are words, Words and ordinal"}},
+     {"1:2: the figure {groups|roman}: unknown format 'roman'; the formats are words, Words, ordinal, nth and Nth"}},
     {"a brace left open",
      {" a {groups b", "<END>"},
      {"1:4: a { without its }; a figure is written {name}, and {{ gives a brace"}},

@@ -14,13 +14,11 @@
 
 namespace {
 
-// An inclusive rectangle x..x+w, y..y+h with a name for the messages.
-struct region {
-    int32_t x, y, w, h;
+// A place of the screen layout, with a name for the messages.
+struct named_place {
+    screen_rect rect;
     std::string name;
 };
-
-region named(screen_rect r, std::string name) { return {r.x, r.y, r.w, r.h, std::move(name)}; }
 
 uint32_t at(int32_t x, int32_t y) { return reader_background[y * frame_width + x]; }
 int32_t red(uint32_t p) { return static_cast<int32_t>(p >> 16 & 0xff); }
@@ -30,22 +28,22 @@ int32_t light(uint32_t p) { return (red(p) * 3 + green(p) * 6 + blue(p)) / 10; }
 
 TEST(BackgroundPicture, PageAndTickerStripArePureBlack) {
     decode_background();
-    const region black[] = {named(page_box, "page area"), named(ticker_strip, "ticker strip")};
-    for (const region& r : black)
-        for (int32_t y = r.y; y <= r.y + r.h; ++y)
-            for (int32_t x = r.x; x <= r.x + r.w; ++x) ASSERT_EQ(at(x, y), 0u) << r.name << " at " << x << ", " << y;
+    const named_place black[] = {{page_box, "page area"}, {ticker_strip, "ticker strip"}};
+    for (const auto& [r, name] : black)
+        for (int32_t y = r.y; y <= bottom_of(r); ++y)
+            for (int32_t x = r.x; x <= right_of(r); ++x) ASSERT_EQ(at(x, y), 0u) << name << " at " << x << ", " << y;
 }
 
 TEST(BackgroundPicture, TitleBarAndStatusPanelAreMidToDarkBlue) {
     decode_background();
-    const region blue_areas[] = {named(title_bar, "title bar"), named(status_panel, "status panel")};
-    for (const region& r : blue_areas) {
-        for (int32_t y = r.y; y <= r.y + r.h; ++y) {
-            for (int32_t x = r.x; x <= r.x + r.w; ++x) {
+    const named_place blue_areas[] = {{title_bar, "title bar"}, {status_panel, "status panel"}};
+    for (const auto& [r, name] : blue_areas) {
+        for (int32_t y = r.y; y <= bottom_of(r); ++y) {
+            for (int32_t x = r.x; x <= right_of(r); ++x) {
                 const uint32_t p = at(x, y);
                 // Blue enough to be blue, dark enough for the yellowish panel text to stand out.
                 ASSERT_TRUE(blue(p) >= 64 && blue(p) <= 200 && blue(p) > 2 * red(p) && blue(p) > green(p) + 40)
-                    << r.name << " at " << x << ", " << y << " is 0x" << std::hex << p;
+                    << name << " at " << x << ", " << y << " is 0x" << std::hex << p;
             }
         }
     }
@@ -54,13 +52,13 @@ TEST(BackgroundPicture, TitleBarAndStatusPanelAreMidToDarkBlue) {
 TEST(BackgroundPicture, EveryHitRegionHasItsButtonPaintedExactlyUnderIt) {
     decode_background();
     build_menu_buttons();
-    std::vector<region> buttons;
+    std::vector<named_place> buttons;
     for (int32_t i = 1; i <= button_count; ++i) {
         if (i == hidden_section_button) continue;  // no button is painted for it
         const menu_button& b = menu_buttons[i];
-        buttons.push_back({b.x, b.y, b.w, b.h, "button " + std::to_string(i)});
+        buttons.push_back({{b.x, b.y, b.w, b.h}, "button " + std::to_string(i)});
     }
-    for (const region& r : buttons) {
+    for (const auto& [r, name] : buttons) {
         // The region's outermost ring is the button's dark rim (corners aside, they are rounded),
         // and the face inside it is clearly lighter.
         int32_t rim_darkest_light = 0;
@@ -72,8 +70,8 @@ TEST(BackgroundPicture, EveryHitRegionHasItsButtonPaintedExactlyUnderIt) {
         for (int32_t y = r.y + 2; y <= r.y + r.h - 2; ++y)
             for (int32_t x = r.x + 2; x <= r.x + r.w - 2; ++x) face += light(at(x, y));
         face /= (r.w - 3) * (r.h - 3);
-        EXPECT_LE(rim_darkest_light, 30) << r.name << ": no dark rim on the region's edge";
-        EXPECT_GE(face, 60) << r.name << ": no raised face inside the region";
+        EXPECT_LE(rim_darkest_light, 30) << name << ": no dark rim on the region's edge";
+        EXPECT_GE(face, 60) << name << ": no raised face inside the region";
     }
 }
 

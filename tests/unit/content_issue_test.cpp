@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The real issue as compiled into the program, checked against the rules any issue follows:
-// the sections' names, ends and headings, line widths and characters, the ticker message, and
+// the sections' names, ends and tags, line widths and characters, the ticker message, and
 // tables that agree with each other and with the scoring rules. Nothing here knows this issue's
-// lengths, groups or figures; the sources' @lines and the desk hold those.
+// lengths, headings, groups or figures; the sources' @lines and the desk hold those, and the
+// pages' forms (how the chart and overview pages open, the group blocks in the chart's order)
+// are the compiler's to refuse, so the build and the preview refuse them too.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,69 +16,44 @@
 
 #include "assets/content_data.h"
 #include "reader/content.h"
+#include "tools/common/diagnostics.h"
+#include "tools/issue/catalogue.h"
 
 namespace {
 
-const char* const expected_names[14] = {"",
-                                        "Editorial.",
-                                        "Monthly Chart.",
-                                        "Monthly Overview.",
-                                        "Group Of The Month.",
-                                        "Group Release Stats.",
-                                        "Yearly Stats.",
-                                        "Yearly Overview.",
-                                        "Group Of The Year.",
-                                        "Alltime Stats.",
-                                        "Alltime Overview.",
-                                        "Monthly Interview.",
-                                        "Interface Help.",
-                                        "Rules."};
-
-// The heading tags each section uses, exactly.
-const std::set<std::string> expected_headings[14] = {{},       {"<H13>", "<H3>"}, {"<H10>"},        {"<H3>"}, {"<H6>"},
-                                                     {"<H6>"}, {"<H12>"},         {"<H4>"},         {"<H6>"}, {"<H11>"},
-                                                     {"<H5>"}, {"<H7>"},          {"<H7>", "<H1>"}, {"<H13>"}};
-
-bool is_tag(const std::string& line) {
-    return std::regex_match(line, std::regex("<(H[0-9]+|END|WHITE|RED|GREEN|BLUE|GREY|YELLOW|PURPLE|CYAN)>"));
-}
-
 std::vector<std::string> raw_section(int32_t s) {
     std::vector<std::string> lines;
-    for (int32_t line = 0; line <= compiled_line_counts[s]; ++line) lines.push_back(compiled_sections[s][line]);
+    for (int32_t line = 0; line <= compiled_line_counts[s]; ++line) {
+        const int32_t i = compiled_section_starts[s] + line;
+        lines.emplace_back(compiled_text + compiled_line_starts[i],
+                           compiled_line_starts[i + 1] - compiled_line_starts[i]);
+    }
     return lines;
 }
 
-TEST(ContentIssue, SectionsHaveTheirNamesEndsAndHeadings) {
+// The menu names the reader shows are the catalogue's, section by section.
+TEST(ContentIssue, SectionsHaveTheirNamesEndsAndTags) {
+    forget_diagnostics();
+    const issue_catalogue catalogue = read_catalogue(std::string(VELLORIX_ASSETS_DIR) + "/contents.txt");
+    ASSERT_TRUE(recorded_faults().empty());
+    ASSERT_EQ(catalogue.sections.size(), static_cast<size_t>(section_count) + 1);
     assign_section_names();
     build_content();
     for (int32_t s = 1; s <= section_count; ++s) {
-        EXPECT_EQ(section_names[s], expected_names[s]);
+        EXPECT_EQ(section_names[s], catalogue.sections[static_cast<size_t>(s)].menu_name) << "section " << s;
         const int32_t end = compiled_line_counts[s];
         ASSERT_GT(end, 1) << "section " << s;
         ASSERT_LT(end, section_line_count) << "section " << s;
-        EXPECT_EQ(section_text[s][end], "<END>") << "section " << s;
-        std::set<std::string> headings;
+        const std::span<const std::string_view> lines = section_lines(s);
+        EXPECT_EQ(lines[static_cast<size_t>(end)], "<END>") << "section " << s;
+        // Whatever headings a page uses, a line that looks like a heading tag is one of the thirteen.
         for (int32_t line = 1; line < end; ++line) {
-            EXPECT_NE(section_text[s][line], "<END>") << s << ":" << line;
-            if (std::regex_match(section_text[s][line], std::regex("<H[0-9]+>")))
-                headings.insert(section_text[s][line]);
+            const std::string text(lines[static_cast<size_t>(line)]);
+            EXPECT_NE(text, "<END>") << s << ":" << line;
+            if (std::regex_match(text, std::regex("<H[0-9]+>"))) {
+                EXPECT_TRUE(std::regex_match(text, std::regex("<H([1-9]|1[0-3])>"))) << s << ":" << line;
+            }
         }
-        EXPECT_EQ(headings, expected_headings[s]) << "section " << s;
-    }
-}
-
-TEST(ContentIssue, ChartAndOverviewPagesOpenAlike) {
-    for (const int32_t s : {2, 3, 6, 7, 9, 10}) {
-        const std::vector<std::string> lines = raw_section(s);
-        const std::string heading = lines[2];
-        EXPECT_TRUE(std::regex_match(heading, std::regex("<H[0-9]+>"))) << s;
-        EXPECT_EQ(lines[1], "") << s;
-        EXPECT_TRUE(is_tag(lines[3]) && lines[3][1] != 'H') << s;
-        EXPECT_FALSE(lines[4].empty() || is_tag(lines[4])) << s;
-        EXPECT_EQ(lines[5], "") << s;
-        EXPECT_EQ(lines[6], heading) << s;
-        EXPECT_EQ(lines[7], "<WHITE>") << s;
     }
 }
 
@@ -312,14 +289,14 @@ TEST(ContentIssue, FirstReleasesPreviewsAndFixesKeepTheirOrder) {
     }
 }
 
-TEST(ContentIssue, SlugsNameTheSourceFiles) {
-    std::set<std::string> slugs;
+TEST(ContentIssue, AnchorsAreDistinctNamesTheEditionsCanUse) {
+    std::set<std::string> anchors;
     for (int32_t s = 1; s <= section_count; ++s) {
-        EXPECT_TRUE(std::regex_match(std::string(section_slugs[s]), std::regex("[a-z0-9-]+"))) << s;
-        slugs.insert(section_slugs[s]);
+        EXPECT_TRUE(std::regex_match(std::string(compiled_anchors[s]), std::regex("[a-z0-9-]+"))) << s;
+        anchors.insert(compiled_anchors[s]);
     }
-    EXPECT_EQ(slugs.size(), 13u);
-    EXPECT_STREQ(section_slugs[1], "editorial");
+    EXPECT_EQ(anchors.size(), static_cast<size_t>(section_count));
+    EXPECT_STREQ(compiled_anchors[1], "editorial");
 }
 
 }  // namespace

@@ -9,17 +9,19 @@
 
 namespace {
 
-// Puts lines 1.. of section s in place, as build_content would.
+std::vector<std::vector<std::string>> given(section_count + 1);
+
+// Puts lines 1.. of section s in place, as the compiler gives them; every section the test
+// leaves alone holds a bare "<END>". The colour pass runs over them all.
 void set_section(int32_t s, const std::vector<std::string>& lines) {
-    for (size_t i = 0; i < lines.size(); ++i) section_text[s][i + 1] = lines[i];
+    for (std::vector<std::string>& section : given)
+        if (section.empty()) section = {"<END>"};
+    given[static_cast<size_t>(s)] = lines;
+    replace_sections(given);
 }
 
-// Every other section gets a bare "<END>" so the pass finds an end everywhere.
-void end_all_sections() {
-    for (int32_t s = 1; s <= section_count; ++s) {
-        if (section_text[s][1].empty()) section_text[s][1] = "<END>";
-    }
-}
+std::string_view text_of(int32_t s, int32_t line) { return section_lines(s)[static_cast<size_t>(line)]; }
+int32_t colour_of(int32_t s, int32_t line) { return section_colours(s)[static_cast<size_t>(line)]; }
 
 struct tag_case {
     const char* name;
@@ -56,68 +58,63 @@ const std::vector<tag_case> tag_cases = {
 
 TEST(ContentColourTags, TableOfSmallSections) {
     for (const tag_case& c : tag_cases) {
-        for (int32_t line = 0; line < section_line_count; ++line) {
-            section_text[4][line].clear();
-            line_colour[4][line] = 0;
-        }
         set_section(4, c.lines);
-        end_all_sections();
-        apply_colour_tags();
+        ASSERT_EQ(section_lines(4).size(), c.lines.size() + 1) << c.name;
         for (size_t i = 0; i < c.texts_after.size(); ++i) {
             const int32_t line = static_cast<int32_t>(i) + 1;
-            EXPECT_EQ(section_text[4][line], c.texts_after[i]) << c.name << ", line " << line;
-            EXPECT_EQ(line_colour[4][line], c.colours[i]) << c.name << ", line " << line;
+            EXPECT_EQ(text_of(4, line), c.texts_after[i]) << c.name << ", line " << line;
+            EXPECT_EQ(colour_of(4, line), c.colours[i]) << c.name << ", line " << line;
         }
-        EXPECT_EQ(line_colour[4][0], 0) << c.name;
+        EXPECT_EQ(colour_of(4, 0), 0) << c.name;
     }
 }
 
-TEST(ContentColourTags, EverySectionStartsWhite) {
+// The pass reads the lines as compiled, so running it again changes nothing.
+TEST(ContentColourTags, EverySectionStartsWhiteAndThePassMayRunAgain) {
     set_section(1, {"<CYAN>", "a", "<END>"});
     set_section(2, {"b", "<PURPLE>", "<END>"});
     set_section(3, {"c", "<END>"});
-    end_all_sections();
-    apply_colour_tags();
-    EXPECT_EQ(line_colour[1][2], 8);
-    EXPECT_EQ(line_colour[2][1], 1);
-    EXPECT_EQ(line_colour[2][2], 7);
-    EXPECT_EQ(line_colour[3][1], 1);
+    for (int32_t run = 0; run < 2; ++run) {
+        apply_colour_tags();
+        EXPECT_EQ(colour_of(1, 2), 8);
+        EXPECT_EQ(colour_of(2, 1), 1);
+        EXPECT_EQ(colour_of(2, 2), 7);
+        EXPECT_EQ(text_of(2, 2), "");
+        EXPECT_EQ(colour_of(3, 1), 1);
+    }
 }
 
-// A section that never ends is scanned to line 5000 and no further.
+// A section that never ends is scanned to its last line, line 5000 at most: nothing past the
+// line limit is kept.
 TEST(ContentColourTags, MissingEndStopsAtTheLastLine) {
-    end_all_sections();
-    section_text[5][1] = "<RED>";
-    section_text[5][5000] = "<BLUE>";
-    apply_colour_tags();
-    EXPECT_EQ(line_colour[5][4999], 2);
-    EXPECT_EQ(line_colour[5][5000], 4);
-    EXPECT_EQ(section_text[5][5000], "");
+    std::vector<std::string> lines(section_line_limit + 3, " x");
+    lines[0] = "<RED>";
+    lines[section_line_limit - 1] = "<BLUE>";
+    set_section(5, lines);
+    ASSERT_EQ(section_lines(5).size(), static_cast<size_t>(section_line_limit) + 1);
+    EXPECT_EQ(colour_of(5, section_line_limit - 1), 2);
+    EXPECT_EQ(colour_of(5, section_line_limit), 4);
+    EXPECT_EQ(text_of(5, section_line_limit), "");
 }
 
-TEST(ContentBuild, LineZeroAndLinesAfterEndStayEmpty) {
+// The compiled store: every section from an empty line 0 to its one "<END>", the lines between
+// in a colour, line 0 and the end in none, and nothing kept past the end.
+TEST(ContentBuild, EverySectionRunsFromAnEmptyLineZeroToItsEnd) {
     assign_section_names();
     build_content();
     EXPECT_TRUE(section_names[0].empty());
-    for (int32_t line = 0; line < section_line_count; ++line) {
-        EXPECT_TRUE(section_text[0][line].empty());
-        EXPECT_EQ(line_colour[0][line], 0);
-    }
+    EXPECT_TRUE(section_lines(0).empty());
     for (int32_t s = 1; s <= section_count; ++s) {
-        EXPECT_TRUE(section_text[s][0].empty()) << s;
-        EXPECT_EQ(line_colour[s][0], 0) << s;
-        int32_t end = 1;
-        while (end < section_line_count && section_text[s][end] != "<END>") ++end;
-        ASSERT_LT(end, section_line_count) << "section " << s << " has no <END>";
-        for (int32_t line = 1; line < end; ++line) {
-            EXPECT_GE(line_colour[s][line], 1) << s << ":" << line;
-            EXPECT_LE(line_colour[s][line], 8) << s << ":" << line;
-        }
-        for (int32_t line = end; line < section_line_count; ++line) {
-            EXPECT_EQ(line_colour[s][line], 0) << s << ":" << line;
-            if (line > end) {
-                EXPECT_TRUE(section_text[s][line].empty()) << s << ":" << line;
-            }
+        const std::span<const std::string_view> lines = section_lines(s);
+        ASSERT_GE(lines.size(), 2u) << s;
+        EXPECT_TRUE(lines[0].empty()) << s;
+        EXPECT_EQ(colour_of(s, 0), 0) << s;
+        EXPECT_EQ(lines.back(), "<END>") << s;
+        EXPECT_EQ(colour_of(s, static_cast<int32_t>(lines.size()) - 1), 0) << s;
+        for (size_t line = 1; line + 1 < lines.size(); ++line) {
+            EXPECT_NE(lines[line], "<END>") << s << ":" << line;
+            EXPECT_GE(colour_of(s, static_cast<int32_t>(line)), 1) << s << ":" << line;
+            EXPECT_LE(colour_of(s, static_cast<int32_t>(line)), 8) << s << ":" << line;
         }
     }
 }

@@ -23,12 +23,13 @@ namespace {
 void fixture(std::initializer_list<const char*> lines) {
     issue_title = "THE VELLORIX 25";
     section_names[1] = "Group Of The Month.";
+    section_anchors[1] = "group-of-the-month";
     staff_message = "{R}red {Q}hidden{W} white";
-    int32_t i = 1;
-    for (const char* line : lines) section_text[1][i++] = line;
-    section_text[1][i] = "<END>";
-    section_text[1][i + 1] = "after the end";
-    apply_colour_tags();
+    std::vector<std::vector<std::string>> sections(section_count + 1);
+    sections[1].assign(lines.begin(), lines.end());
+    sections[1].push_back("<END>");
+    sections[1].push_back("after the end");
+    replace_sections(sections);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -62,15 +63,15 @@ TEST(TextEdition, ShowsTheLinesAsTheReaderDoes) {
     EXPECT_EQ(lines, expected);
 }
 
-TEST(TextEdition, FileNamesAndAnchorsComeFromTheSectionNames) {
-    const std::pair<const char*, const char*> names[] = {{"Editorial.", "editorial"},
-                                                         {"Group Of The Month.", "group-of-the-month"},
-                                                         {"Alltime Stats.", "alltime-stats"}};
-    for (const auto& [name, slug] : names) {
-        section_names[3] = name;
-        EXPECT_EQ(section_slug(3), slug);
-        EXPECT_EQ(section_file_name(3), std::string("03-") + slug + ".txt");
-    }
+// The catalogue's anchor names a section in both editions, whatever its menu name says.
+TEST(Editions, FileNamesAndAnchorsComeFromTheCatalogue) {
+    prepare_edition_content();
+    section_names[3] = "Month In Brief.";
+    section_anchors[3] = "the-month-briefly";
+    EXPECT_EQ(section_file_name(3), "03-the-month-briefly.txt");
+    const std::string html = html_edition();
+    EXPECT_NE(html.find("<section id=\"the-month-briefly\">\n<h2>Month In Brief.</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"#the-month-briefly\">Month In Brief.</a>"), std::string::npos);
 }
 
 TEST(Editions, EveryByteTheSourcesCanHoldSurvivesTheRoundTrip) {

@@ -57,8 +57,9 @@ int32_t longest_section() {
     build_content();
     int32_t longest = 1, longest_lines = 0;
     for (int32_t s = 1; s <= section_count; ++s) {
+        const std::span<const std::string_view> text = section_lines(s);
         int32_t lines = 1;
-        while (lines < section_line_count && section_text[s][lines] != end_tag) ++lines;
+        while (lines < static_cast<int32_t>(text.size()) && text[lines] != end_tag) ++lines;
         if (lines > longest_lines) {
             longest = s;
             longest_lines = lines;

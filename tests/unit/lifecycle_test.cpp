@@ -148,15 +148,44 @@ TEST(Lifecycle, HandOverStopsTheIntroTuneWaitsAndStartsTuneOne) {
     EXPECT_EQ(std::vector<std::string>(platform_calls.begin() + stop, platform_calls.begin() + stop + 4), expected);
 }
 
-TEST(Lifecycle, ReaderFramesPresentThenSleepAMillisecond) {
-    script = {nothing(), keys({vk_escape}), nothing(), nothing(), nothing(), keys({vk_escape})};
+// What the reader loop's order is for: a frame is drawn whole before it is presented, so what
+// is presented is this frame's, with the menu's pointer on top of everything drawn before it
+// (here the status panel's text); the loop rests after presenting, before it draws again, and
+// each frame advances the rainbow once.
+TEST(Lifecycle, AReaderFrameIsDrawnWholeThenPresentedThenTheLoopRests) {
+    scripted_input over_panel;
+    over_panel.mouse_x = status_panel.x + 2;  // the pointer's tip on the panel's second text line
+    over_panel.mouse_y = panel_section_row + 4;
+    scripted_input leave = over_panel;
+    leave.keys_down = {vk_escape};
+    script = {nothing(), keys({vk_escape}), over_panel, over_panel, over_panel, leave};
+    frames_to_capture = {4};
     EXPECT_EQ(run_magazine(), 0);
-    const int32_t first_reader_call = position_of("xm_play 0 0 0") + 2;
-    const std::vector<std::string> reader(platform_calls.begin() + first_reader_call, platform_calls.end());
-    const std::vector<std::string> expected = {"window_update", "sleep_ms 1", "window_update", "sleep_ms 1",
-                                               "window_update", "sleep_ms 1", "window_update", "sleep_ms 1"};
-    EXPECT_EQ(reader, expected);
-    EXPECT_EQ(rule_phase, 4 * 14);
+    ASSERT_EQ(captured_frames.size(), 1u);
+    const std::vector<uint32_t>& presented = captured_frames[0];
+    const auto pixel = [&](int32_t x, int32_t y) { return presented[static_cast<size_t>(y * 800 + x)]; };
+    // Picture A's outline: its first row and column, over the panel.
+    for (int32_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(pixel(over_panel.mouse_x + i, over_panel.mouse_y), 0x111122u) << "row 0, column " << i;
+        EXPECT_EQ(pixel(over_panel.mouse_x, over_panel.mouse_y + i), 0x111122u) << "column 0, row " << i;
+    }
+    // Every reader frame presented was followed by a rest before the next one was drawn.
+    const int32_t first_reader_call = position_of("xm_play 0 0 0");
+    int32_t presents = 0;
+    bool rested = true;
+    for (size_t i = static_cast<size_t>(first_reader_call); i < platform_calls.size(); ++i) {
+        const std::string& call = platform_calls[i];
+        if (call == "window_update") {
+            EXPECT_TRUE(rested) << "reader frame " << presents << " was drawn without a rest after the one before";
+            rested = false;
+            ++presents;
+        } else if (call.rfind("sleep_ms ", 0) == 0 && std::stoi(call.substr(9)) >= 1) {
+            rested = true;
+        }
+    }
+    EXPECT_TRUE(rested) << "no rest after the last reader frame";
+    EXPECT_EQ(presents, 4);
+    EXPECT_EQ(rule_phase, presents * 14);
 }
 
 TEST(Lifecycle, TheQuitButtonEndsTheReaderBeforeItsNextFrame) {

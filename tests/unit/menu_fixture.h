@@ -25,6 +25,7 @@ inline void set_up_menu() {
     reset_scripted_platform();
     build_pointer_images();
     build_menu_buttons();
+    assign_section_names();  // which section each section button chooses
     clear_frame();
     reset_page();
     reset_menu();

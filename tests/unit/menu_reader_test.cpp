@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse menu inside the real reader loop: a button still held from the intro, and the road
-// of one click from the section button through the status panel to the new page.
+// of one click from the section button through the status panel to the new page (over pages of
+// the test's own).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "program/lifecycle.h"
 #include "reader/content.h"
 #include "reader/page.h"
+#include "reader_fixture.h"
 #include "status_reading_font.h"
 
 namespace {
@@ -59,8 +61,9 @@ TEST(MenuInTheReader, ButtonHeldFromTheIntroActsOnWhatLiesUnderItInTheFirstFrame
 }
 
 int32_t end_line_of(int32_t s) {
-    for (int32_t line = 1; line < section_line_count; ++line) {
-        if (section_text[s][line] == "<END>") return line;
+    const std::span<const std::string_view> lines = section_lines(s);
+    for (size_t line = 1; line < lines.size(); ++line) {
+        if (lines[line] == "<END>") return static_cast<int32_t>(line);
     }
     return 1;
 }
@@ -74,10 +77,10 @@ uint32_t button_pixel(int32_t i, bool marked) {
 }
 
 TEST(MenuInTheReader, RoadOfOneClickFromTheButtonToTheNewPage) {
-    start_up_before_window();
-    ASSERT_EQ(open_window(), 1);
-    start_up_after_window();
-    hand_over();
+    // Sections 1 and 7 of the test's own, longer than a screenful, whatever the issue holds.
+    std::vector<std::vector<std::string>> sections(7);
+    sections[0] = sections[6] = reader_fixture::numbered_lines(60);
+    reader_fixture::start_reader(sections);
     reading_font::lay();
     const scripted_input away = at_mouse(300, 5, 0);
     apply_input(away);

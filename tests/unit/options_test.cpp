@@ -2,8 +2,12 @@
 // The command line: what each option sets, and what a mistake prints and returns.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "controls/shortcuts.h"
 
 #include "music/tunes.h"
 #include "platform/platform.h"
@@ -22,7 +26,7 @@ int32_t read(std::vector<const char*> args) {
 
 struct mistake_case {
     std::vector<const char*> args;
-    const char* message;
+    std::string message;
 };
 
 }  // namespace
@@ -38,22 +42,26 @@ TEST(Options, NoneLeaveTheMagazineAsItAlwaysWas) {
 }
 
 TEST(Options, EachSetsItsOwnAndTheyCombine) {
-    EXPECT_EQ(read({"--mute", "--section", "13", "--resume", "--verbose", "--windowed", "--no-intro"}), -1);
+    const std::string last = std::to_string(section_count);
+    EXPECT_EQ(read({"--mute", "--section", last.c_str(), "--resume", "--verbose", "--windowed", "--no-intro"}), -1);
     EXPECT_TRUE(option_windowed);
-    EXPECT_EQ(option_section, 13);
+    EXPECT_EQ(option_section, section_count);
     EXPECT_TRUE(option_mute);
     EXPECT_TRUE(option_resume);
     EXPECT_TRUE(option_no_intro);
     EXPECT_TRUE(option_verbose);
 }
 
+// The range is the catalogue's: as many sections as it lists.
 TEST(Options, AMistakeNamesItselfAndShowsTheUsageOnStandardError) {
+    const std::string range = "1 to " + std::to_string(section_count);
+    const std::string beyond = std::to_string(section_count + 1);
     const mistake_case cases[] = {
         {{"--fullscreen"}, "vellorix: --fullscreen: not an option\n"},
-        {{"--section"}, "vellorix: --section needs a section number, 1 to 13\n"},
-        {{"--section", "0"}, "vellorix: --section 0: not a section number, 1 to 13\n"},
-        {{"--section", "14"}, "vellorix: --section 14: not a section number, 1 to 13\n"},
-        {{"--section", "5x"}, "vellorix: --section 5x: not a section number, 1 to 13\n"},
+        {{"--section"}, "vellorix: --section needs a section number, " + range + "\n"},
+        {{"--section", "0"}, "vellorix: --section 0: not a section number, " + range + "\n"},
+        {{"--section", beyond.c_str()}, "vellorix: --section " + beyond + ": not a section number, " + range + "\n"},
+        {{"--section", "5x"}, "vellorix: --section 5x: not a section number, " + range + "\n"},
         {{"--mute", "extra"}, "vellorix: extra: not an option\n"},
     };
     for (const mistake_case& c : cases) {
@@ -97,4 +105,32 @@ TEST(Options, SectionOpensTheReaderThereAndMutePlaysNothing) {
     EXPECT_TRUE(calls_starting_with("sid_start").empty());
     EXPECT_TRUE(calls_starting_with("sid_prepare").empty());
     EXPECT_TRUE(calls_starting_with("xm_play 1").empty());
+}
+
+// The manual page is written by hand: it must name every key the key table binds, and the
+// sections --section opens as the catalogue counts them.
+TEST(Options, TheManualPageNamesEveryKeyOfTheTableAndTheSections) {
+    std::ifstream in(std::string(VELLORIX_SOURCE_DIR) + "/docs/vellorix.6");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string page = text.str();
+    const size_t keys = page.find(".SH KEYS");
+    ASSERT_NE(keys, std::string::npos);
+    const std::string keys_section = page.substr(keys, page.find(".SH", keys + 1) - keys);
+    const auto named = [&](std::string_view name) {
+        for (size_t at = keys_section.find(name); at != std::string::npos; at = keys_section.find(name, at + 1)) {
+            const size_t end = at + name.size();
+            const bool alone_before = at == 0 || !std::isalnum(static_cast<unsigned char>(keys_section[at - 1]));
+            const bool alone_after =
+                end == keys_section.size() || !std::isalnum(static_cast<unsigned char>(keys_section[end]));
+            if (alone_before && alone_after) return true;
+        }
+        return false;
+    };
+    for (const key_binding& b : key_bindings) {
+        if (b.name.empty()) continue;
+        EXPECT_TRUE(named(b.name)) << "docs/vellorix.6 does not name the key " << b.name;
+    }
+    EXPECT_NE(page.find("1 to " + std::to_string(section_count) + ", after the intro"), std::string::npos)
+        << "docs/vellorix.6 gives --section another range than the catalogue's 1 to " << section_count;
 }

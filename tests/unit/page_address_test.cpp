@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/screen_layout.h"
+#include "reader/content.h"
 #include "reader/page.h"
 #include "reader_fixture.h"
 
@@ -25,7 +26,8 @@ void until_still() {
 }  // namespace
 
 TEST(PageAddress, AnAskedSectionIsWhereTheReaderOpens) {
-    const std::pair<int32_t, int32_t> cases[] = {{5, 5}, {13, 13}, {0, 1}, {14, 1}, {-1, 1}};  // asked, opened
+    const std::pair<int32_t, int32_t> cases[] = {
+        {5, 5}, {section_count, section_count}, {0, 1}, {section_count + 1, 1}, {-1, 1}};  // asked, opened
     for (const auto& [asked, opened] : cases) {
         reset_scripted_platform();
         script = {asking(asked)};  // in force when the window opens
@@ -55,7 +57,7 @@ TEST(PageAddress, AnAskedSectionOpensWithItsTransitionOnceThePageIsStill) {
 
 TEST(PageAddress, TheSectionShownOrNothingDoesNothing) {
     start_reader({});
-    for (const int32_t asked : {1, 0, 14}) {
+    for (const int32_t asked : {1, 0, section_count + 1}) {
         frame(asking(asked));
         EXPECT_EQ(current_section, 1) << asked;
         EXPECT_EQ(transition_phase, transition_idle) << asked;
@@ -67,7 +69,7 @@ TEST(PageAddress, TheWindowIsToldTheSectionAndTheLineOnTop) {
     frame(keys({}));
     EXPECT_EQ(shown_places.back(), (shown_place{1, 0, 32}));  // a short page shows from line 0
     // A click on section 2's button: the place follows the section as the transition begins.
-    const screen_rect button = screen_buttons[section_button(2)].region;
+    const screen_rect button = screen_buttons[section_places[2]].region;
     scripted_input click = keys({});
     click.mouse_x = button.x + button.w / 2;
     click.mouse_y = button.y + button.h / 2;

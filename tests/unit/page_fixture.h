@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/shortcuts.h"
 #include "frame_probe.h"
 #include "gfx/colours.h"
 #include "gfx/frame_buffer.h"
@@ -20,15 +21,18 @@ namespace page_fixture {
 // above every rainbow channel and every font colour, and the channels are unequal.
 constexpr uint32_t untouched = 0xfe01fe;
 
-// Makes lines the whole text of section s from line 1 on. The colour pass empties the tag
-// lines it resolves, so it runs once, after the last section is set.
+// The sections a test has given, lines 1.. of each.
+inline std::vector<std::vector<std::string>>& given_sections() {
+    static std::vector<std::vector<std::string>> sections(section_count + 1);
+    return sections;
+}
+
+// Makes lines the whole text of section s from line 1 on, the others as given before (empty
+// at first), and runs the colour pass over them. A page loaded before views the old lines:
+// load it again.
 inline void set_section(int32_t s, const std::vector<std::string>& lines) {
-    for (std::string& line : section_text[s]) {
-        line.clear();
-    }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        section_text[s][i + 1] = lines[i];
-    }
+    given_sections()[static_cast<size_t>(s)] = lines;
+    replace_sections(given_sections());
 }
 
 // A page of n text lines of 80 cells, after colour_tag unless it is empty, closed by "<END>".

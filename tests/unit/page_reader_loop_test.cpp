@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page in the real reader loop: section 1 loaded at start-up, the arrow keys moving it, and
-// a section click covering it with stripes that lie over the text.
+// a section click covering it with stripes that lie over the text (over pages of the test's own).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "program/lifecycle.h"
 #include "reader/page.h"
+#include "reader_fixture.h"
 #include "scripted_platform.h"
 
 namespace {
@@ -23,16 +24,6 @@ scripted_input input_at(int32_t x, int32_t y, int32_t button, std::set<int32_t> 
 }
 
 const scripted_input idle = input_at(0, 0, 0, {});
-const scripted_input escape = input_at(0, 0, 0, {vk_escape});
-
-// Reader frame k (from 1) runs with script[k] and is presented as frame k + 1; Escape pressed
-// in script[last] ends the reader before reader frame last.
-std::vector<scripted_input> reader_script(int32_t last) {
-    std::vector<scripted_input> frames(static_cast<size_t>(last + 1), idle);
-    frames[1] = escape;
-    frames[static_cast<size_t>(last)] = escape;
-    return frames;
-}
 
 const std::vector<uint32_t>& captured(int32_t reader_frame) {
     for (size_t i = 0; i < captured_frame_numbers.size(); ++i) {
@@ -59,11 +50,23 @@ bool box_shifted(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
 
 }  // namespace
 
+// The reader started over thirteen sections of the test's own, section 1 and 3 longer than a
+// screenful; reader frame k (from 1) then runs with inputs[k] and is presented as frame k + 1.
+void run_reader_frames(const std::vector<scripted_input>& inputs) {
+    std::vector<std::vector<std::string>> sections(3);
+    sections[0] = sections[2] = reader_fixture::numbered_lines(60);
+    reader_fixture::start_reader(sections);
+    for (size_t k = 1; k < inputs.size(); ++k) {
+        apply_input(inputs[k]);
+        run_reader_frame();
+    }
+}
+
 TEST(PageInTheReaderLoop, StartUpLoadsSectionOneAndDownScrollsItThreePixelsAFrame) {
-    script = reader_script(11);
-    for (int32_t k = 2; k <= 9; ++k) script[static_cast<size_t>(k)] = input_at(0, 0, 0, {vk_down});
+    std::vector<scripted_input> inputs(11, idle);
+    for (int32_t k = 2; k <= 9; ++k) inputs[static_cast<size_t>(k)] = input_at(0, 0, 0, {vk_down});
     for (int32_t k = 1; k <= 10; ++k) frames_to_capture.insert(k + 1);
-    EXPECT_EQ(run_magazine(), 0);
+    run_reader_frames(inputs);
     ASSERT_EQ(frames_presented, 11);
     EXPECT_EQ(page_lines[static_cast<size_t>(page_end_line)], "<END>");
     EXPECT_EQ(loaded_section, 1);
@@ -78,10 +81,10 @@ TEST(PageInTheReaderLoop, StartUpLoadsSectionOneAndDownScrollsItThreePixelsAFram
 TEST(PageInTheReaderLoop, SectionClickLaysTheStripesOverTheOldTextThenOpensTheNewPage) {
     build_menu_buttons();
     const menu_button& target = menu_buttons[3];
-    script = reader_script(104);
-    script[2] = input_at(target.x + target.w / 2, target.y + target.h / 2, 1, {});
+    std::vector<scripted_input> inputs(104, idle);
+    inputs[2] = input_at(target.x + target.w / 2, target.y + target.h / 2, 1, {});
     for (const int32_t k : {2, 3, 52}) frames_to_capture.insert(k + 1);
-    EXPECT_EQ(run_magazine(), 0);
+    run_reader_frames(inputs);
 
     // Reader frame 2 starts the change after drawing; frame 3 is the first closing frame.
     const std::vector<uint32_t>& before = captured(2);

@@ -36,7 +36,8 @@ TEST(PageLoad, FindsTheFirstEndAndResetsTheScrollPosition) {
         EXPECT_EQ(page_end_line, c.end_line) << c.name;
         EXPECT_EQ(top_line, 1) << c.name;
         EXPECT_EQ(scroll_offset, 1) << c.name;
-        // Every line is copied, also those after the end tag.
+        // The page holds every line of the section, also those after the end tag.
+        ASSERT_EQ(page_lines.size(), c.lines.size() + 1) << c.name;
         for (size_t i = 0; i < c.lines.size(); ++i) {
             EXPECT_EQ(page_lines[i + 1], c.lines[i]) << c.name;
         }
@@ -47,14 +48,23 @@ TEST(PageLoad, FindsTheFirstEndAndResetsTheScrollPosition) {
     EXPECT_EQ(loaded_section, 1);
 }
 
-TEST(PageLoad, AllLinesOfTheColumnAreCopiedOverTheOldPage) {
+// The page is the section's own lines, nothing of the page before; the line limit holds as it
+// always has: an "<END>" past line section_line_limit is never found, and that page is blank.
+TEST(PageLoad, ThePageIsTheSectionsOwnLinesUpToTheLineLimit) {
+    std::vector<std::string> longest(section_line_limit - 1, " x");
+    longest.push_back("<END>");
+    std::vector<std::string> too_long(section_line_limit, " x");
+    too_long.push_back("<END>");
     set_section(2, {"x", "<END>"});
-    section_text[2][5000] = "last";
-    section_text[3][4000] = "stale";
+    set_section(3, longest);
+    set_section(4, too_long);
     load_section(3);
+    EXPECT_EQ(page_end_line, section_line_limit);
     load_section(2);
-    EXPECT_EQ(page_lines[5000], "last");
-    EXPECT_EQ(page_lines[4000], "");
+    EXPECT_EQ(page_lines.size(), 3u);
+    EXPECT_EQ(page_end_line, 2);
+    load_section(4);
+    EXPECT_EQ(page_end_line, 1);
 }
 
 TEST(PageTransition, BeginSetsTheChosenSectionAndStartsClosing) {

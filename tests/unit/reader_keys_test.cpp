@@ -14,9 +14,6 @@ using namespace reader_fixture;
 
 namespace {
 
-constexpr int32_t vk_f5 = vk_f1 + 4;
-constexpr int32_t vk_f11 = vk_f1 + 10;
-
 struct page_key_case {
     const char* name;
     int32_t end_line;  // of section 1

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "controls/ticker.h"
 #include "page_fixture.h"
 #include "platform/platform.h"
 #include "scripted_platform.h"

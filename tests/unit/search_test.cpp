@@ -16,8 +16,6 @@ using namespace reader_fixture;
 
 namespace {
 
-constexpr int32_t vk_f3 = vk_f1 + 2;
-
 // Section 2 has the word on line 3, section 5 (a long page) on line 40, section 13 on line 2.
 void start_with_quills() {
     std::vector<std::string> long_page = numbered_lines(100);

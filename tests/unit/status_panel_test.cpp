@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/status_panel.h"
+#include "controls/ticker.h"
 #include "music/tunes.h"
 #include "program/lifecycle.h"
 #include "reader/content.h"
@@ -94,6 +95,29 @@ TEST(StatusPanel, LongTextIsCutPixelByPixelAtThePanelEdge) {
     const int32_t stroke_row = 74 + 10;
     for (int32_t x = 266; x <= 511; ++x) EXPECT_EQ(reading_font::at(x, stroke_row), reading_font::ink(9)) << x;
     for (int32_t x = 512; x <= 530; ++x) EXPECT_EQ(reading_font::at(x, stroke_row), reading_font::untouched) << x;
+}
+
+// A preview's fault in the panel: wrapped at word ends over the tune's three rows, the label
+// saying how many there are, a longer one marked as going on; the ticker carries it whole.
+TEST(StatusPanel, ANoticeWrapsAtWordsAndSaysHowManyFaultsThereAre) {
+    set_up_panel();
+    const std::string fault =
+        "sections/03-overview.txt:12: '<BOLD>' is not a tag; the nearest is <RED> (the tags are <WHITE> ...)";
+    show_panel_notice(fault, 3);
+    draw_status_panel();
+    EXPECT_EQ(panel_line(87), "SOURCE FAULT 1 OF 3:");
+    EXPECT_EQ(panel_line(101), "sections/03-overview.txt:12");
+    EXPECT_EQ(panel_line(114), ": '<BOLD>' is not a tag;");
+    EXPECT_EQ(panel_line(127), "the nearest is <RED> (th...");
+    reading_font::clear_frame();
+    show_panel_notice("desk/releases.txt:3: the log holds no release", 1);
+    draw_status_panel();
+    EXPECT_EQ(panel_line(87), "SOURCE FAULT:");
+    EXPECT_EQ(panel_line(101), "desk/releases.txt:3: the");
+    EXPECT_EQ(panel_line(114), "log holds no release");
+    EXPECT_EQ(panel_line(127), "");
+    build_ticker_notice("{R}" + fault);
+    EXPECT_EQ(ticker_text, std::string(101, ' ') + "{R}" + fault);
 }
 
 }  // namespace

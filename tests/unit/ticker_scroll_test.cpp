@@ -6,7 +6,6 @@
 #include <string>
 
 #include "controls/ticker.h"
-#include "reader/scroll.h"
 #include "status_reading_font.h"
 
 namespace {

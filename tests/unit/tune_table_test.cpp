@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The tune table as start-up fills it from the embedded modules, and the music calls that
-// starting, stopping, switching off and on again make.
+// The tune table against the sources it is made of: each row plays the module composed from the
+// score the issue's catalogue names for it, with the catalogue's title and composer; and the
+// music calls that starting, stopping, switching off and on again make.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "assets/tune1_xm.h"
-#include "assets/tune2_xm.h"
-#include "assets/tune3_xm.h"
-#include "assets/tune4_xm.h"
 #include "controls/menu.h"
 #include "music/tunes.h"
 #include "program/lifecycle.h"
@@ -18,10 +17,7 @@
 
 namespace {
 
-const uint8_t* const embedded[5] = {nullptr, tune1_xm, tune2_xm, tune3_xm, tune4_xm};
-const int32_t embedded_size[5] = {0, sizeof(tune1_xm), sizeof(tune2_xm), sizeof(tune3_xm), sizeof(tune4_xm)};
-
-std::string started(int32_t n) { return "xm_play 1 " + std::to_string(embedded_size[n]) + " 1"; }
+std::string started(int32_t n) { return "xm_play 1 " + std::to_string(tune_module_size[n]) + " 1"; }
 
 // One menu frame with the mouse in the middle of button b, the left button as given.
 void click_frame(int32_t b, int32_t button) {
@@ -33,23 +29,57 @@ void click_frame(int32_t b, int32_t button) {
     update_mouse_menu();
 }
 
+// A tune as the catalogue of the issue this build is for lists it, and the name its score
+// gives the module.
+struct listed_tune {
+    std::string score, title, composer, module_name;
+};
+
+std::vector<listed_tune> catalogue_tunes() {
+    std::vector<listed_tune> tunes(1);
+    std::ifstream catalogue(std::string(VELLORIX_ASSETS_DIR) + "/contents.txt");
+    const std::regex tune_line(R"re(^ *tune +[0-9]+ +(\S+) +"([^"]*)" +"([^"]*)" *$)re");
+    const std::regex module_line(R"re(^module +"([^"]*)")re");
+    std::smatch m;
+    for (std::string line; std::getline(catalogue, line);) {
+        if (!std::regex_match(line, m, tune_line)) continue;
+        listed_tune t{m[1], m[2], m[3], ""};
+        // The issue's own score, else the house's.
+        std::filesystem::path score = std::filesystem::path(VELLORIX_ASSETS_DIR) / "music" / t.score;
+        if (!std::filesystem::exists(score))
+            score = std::filesystem::path(VELLORIX_SOURCE_DIR) / "assets/music" / t.score;
+        std::ifstream in(score);
+        for (std::string text; std::getline(in, text);)
+            if (std::regex_search(text, m, module_line)) t.module_name = m[1];
+        tunes.push_back(t);
+    }
+    return tunes;
+}
+
 }  // namespace
 
-TEST(TuneTable, StartUpPointsEveryRowAtItsEmbeddedModuleWithTitleAndComposer) {
+TEST(TuneTable, EveryRowPlaysTheModuleOfItsScoreUnderTheCataloguesNames) {
     start_up_before_window();
+    const std::vector<listed_tune> tunes = catalogue_tunes();
+    ASSERT_EQ(tunes.size(), static_cast<size_t>(tune_count) + 1);
     for (int32_t n = 1; n <= tune_count; ++n) {
-        EXPECT_EQ(tune_module[n], embedded[n]) << n;
-        EXPECT_EQ(tune_module_size[n], embedded_size[n]) << n;
-        EXPECT_EQ(std::memcmp(tune_module[n], "Extended Module: ", 17), 0) << n;
-        EXPECT_FALSE(tune_title[n].empty()) << n;
-        EXPECT_FALSE(tune_composer[n].empty()) << n;
-        EXPECT_LE(tune_title[n].size(), 27u) << tune_title[n];
-        EXPECT_LE(tune_composer[n].size(), 27u) << tune_composer[n];
-        for (int32_t other = 1; other < n; ++other) EXPECT_NE(tune_title[n], tune_title[other]);
+        const listed_tune& t = tunes[static_cast<size_t>(n)];
+        ASSERT_FALSE(t.module_name.empty()) << t.score << " names no module";
+        const std::string header(reinterpret_cast<const char*>(tune_module[n]), 37);
+        EXPECT_EQ(header.substr(0, 17), "Extended Module: ") << n;
+        EXPECT_EQ(header.substr(17, 20), t.module_name + std::string(20 - t.module_name.size(), '\0'))
+            << "row " << n << " plays another module than " << t.score << "'s";
+        const std::filesystem::path composed =
+            std::filesystem::path(VELLORIX_BINARY_DIR) / "generated/music" / ("tune" + std::to_string(n) + ".xm");
+        EXPECT_EQ(tune_module_size[n], static_cast<int32_t>(std::filesystem::file_size(composed))) << n;
+        EXPECT_EQ(tune_title[n], t.title) << n;
+        EXPECT_EQ(tune_composer[n], t.composer) << n;
     }
 }
 
 TEST(TuneTable, StartTuneAlwaysStopsFirstAndStartsOnlyTunesOneToFour) {
+    assign_tune_texts();
+    attach_tune_modules();
     struct start_case {
         int32_t n;
         std::vector<std::string> calls;
@@ -63,8 +93,6 @@ TEST(TuneTable, StartTuneAlwaysStopsFirstAndStartsOnlyTunesOneToFour) {
         {4, {"xm_play 0 0 0", started(4)}},
         {5, {"xm_play 0 0 0"}},
     };
-    assign_tune_texts();
-    attach_tune_modules();
     for (const start_case& c : cases) {
         reset_scripted_platform();
         start_tune(c.n);

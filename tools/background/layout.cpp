@@ -14,7 +14,9 @@
 
 // The line being read, for messages.
 static std::string layout_path;
-int32_t layout_issue_number = 0;  // set by the painter from the issue file before the layout is read
+int32_t layout_issue_number = 0;   // set by the painter from the issue file before the layout is read
+issue_catalogue layout_catalogue;  // likewise, from the issue's contents.txt
+std::string layout_catalogue_path;
 static int32_t layout_line = 0;
 static bool elements_begun = false;
 
@@ -136,6 +138,13 @@ static layout_place place_words(const std::vector<std::string>& words, const std
     return place;
 }
 
+// The section the catalogue shows at a section button, or 0.
+static int32_t section_placed_at(const std::string& place) {
+    for (size_t s = 1; s < layout_catalogue.sections.size(); ++s)
+        if (layout_catalogue.sections[s].place == place) return static_cast<int32_t>(s);
+    return 0;
+}
+
 static void check_fit(const std::string& text, int32_t room) {
     if (label_width(text) > room)
         layout_fault("label \"" + text + "\" is " + std::to_string(label_width(text)) +
@@ -164,13 +173,26 @@ static void paint_placed_element(const std::vector<std::string>& words) {
         check_fit(label, button_label_room(r.w, false));
         if (paint) paint_button(r.x, r.y, r.w, r.h, label);
     } else if (kind == "section") {
-        const layout_place place = place_words(words, " \"LABEL\"", true);
-        if (place.region.section == 0)
-            layout_fault(words[1] + " chooses no section, so its badge would have no number");
-        const std::string label = text_word(words[2]);
-        const screen_rect r = place.rect;
-        check_fit(label, button_label_room(r.w, true));
-        if (paint) paint_section_button(r.x, r.y, r.w, r.h, place.region.section, label);
+        if (words.size() == 3 && words[2].front() == '"')
+            layout_fault("a section button's label is its section's menu name in the catalogue; write " + kind + " " +
+                         words[1] + " alone");
+        const screen_rect r = place_words(words, "", true).rect;
+        const int32_t s = section_placed_at(words[1].substr(1));
+        if (s == 0) layout_fault("no section of the catalogue is placed at " + words[1] + ", so it would show none");
+        const catalogue_section& section = layout_catalogue.sections[static_cast<size_t>(s)];
+        const std::string label = button_label(section);
+        const int32_t room = button_label_room(r.w, true);
+        if (const char missing = missing_glyph(label)) {
+            report_fault(layout_catalogue_path, section.line,
+                         std::string("the label font has no '") + missing + "' for the button at " + section.place);
+        } else if (label_width(label) > room) {
+            report_fault(layout_catalogue_path, section.line,
+                         "the menu name gives the button at " + section.place + " the label \"" + label + "\", " +
+                             std::to_string(label_width(label)) + " pixels wide; it has room for " +
+                             std::to_string(room) + ", so shorten the name");
+        } else if (paint) {
+            paint_section_button(r.x, r.y, r.w, r.h, s, label);
+        }
     } else if (kind == "icon") {
         const screen_rect r = place_words(words, " cross|speaker|up|down", true).rect;
         const std::string& icon = words[2];

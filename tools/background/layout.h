@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string>
 
-extern int32_t layout_issue_number;  // what "{number}" in a label stands for
+#include "tools/issue/catalogue.h"
+
+extern int32_t layout_issue_number;        // what "{number}" in a label stands for
+extern issue_catalogue layout_catalogue;   // which section each section button shows, and its name
+extern std::string layout_catalogue_path;  // where the catalogue was read, for its messages
 
 // Reads and paints the whole layout onto the canvas; every fault is reported as
 // `layout:line: message`, and after the first one the rest is only checked, not painted.

@@ -8,10 +8,10 @@
 
 layout_region region_named(const std::string& name) {
     for (const screen_button& b : screen_buttons) {
-        if (b.number != 0 && b.name == name) return {true, b.region, true, b.role == role_section ? b.target : 0};
+        if (b.number != 0 && b.name == name) return {true, b.region, true};
     }
     for (const screen_area& a : screen_areas) {
-        if (a.name == name) return {true, a.rect, false, 0};
+        if (a.name == name) return {true, a.rect, false};
     }
     return {};
 }

@@ -12,7 +12,6 @@ struct layout_region {
     bool found = false;
     screen_rect rect{};
     bool button = false;  // a button's region rather than an area
-    int32_t section = 0;  // the section a section button chooses, else 0
 };
 
 layout_region region_named(const std::string& name);

@@ -7,7 +7,7 @@
 
 static char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-static size_t edit_distance(const std::string& a, const std::string& b) {
+size_t name_distance(const std::string& a, const std::string& b) {
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
@@ -27,7 +27,7 @@ std::string nearest_name(const std::string& word, const std::vector<std::string>
     std::string best;
     size_t best_distance = SIZE_MAX;
     for (const std::string& name : known) {
-        const size_t distance = edit_distance(word, name);
+        const size_t distance = name_distance(word, name);
         if (distance < best_distance) best = name, best_distance = distance;
     }
     return best;

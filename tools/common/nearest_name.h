@@ -7,3 +7,6 @@
 // The name of `known` closest to `word` by edits of single characters, capitals not counted
 // (ASCII letters only); the first of the closest on a tie, "" when `known` is empty.
 std::string nearest_name(const std::string& word, const std::vector<std::string>& known);
+
+// How many single-character edits (capitals not counted) turn one name into the other.
+size_t name_distance(const std::string& a, const std::string& b);

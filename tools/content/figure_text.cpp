@@ -6,11 +6,32 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/nearest_name.h"
-#include "tools/content/source_check.h"
 #include "tools/desk/desk.h"
+#include "tools/desk/history_figures.h"
+#include "tools/issue/source_check.h"
 
 static bool listed(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// `#N`: the group at place N of the chart the figure reads (the yearly chart for year_ figures,
+// the all-time chart for alltime_ ones, the monthly chart for the rest), or "" with the reason.
+static std::string group_at_place(const std::string& name, const std::string& reference, const desk_month& desk,
+                                  std::string& why) {
+    int32_t place = 0;
+    const bool yearly = name.rfind("year_", 0) == 0, alltime = name.rfind("alltime_", 0) == 0;
+    const chart& c = yearly ? desk.yearly : alltime ? desk.alltime : desk.monthly;
+    const std::string chart_name = yearly ? "yearly" : alltime ? "all-time" : "monthly";
+    if (!read_count(reference.substr(1), place) || place == 0) {
+        why = "#" + reference.substr(1) + " is no place; write #1, #2 ... for the group at that place";
+        return "";
+    }
+    if (place > static_cast<int32_t>(c.rows.size())) {
+        why = "the " + chart_name + " chart has " + std::to_string(c.rows.size()) + " places, so no place " +
+              std::to_string(place);
+        return "";
+    }
+    return c.rows[static_cast<size_t>(place - 1)].group;
 }
 
 // The value of one figure's inside ("points:Quillmarsh|words"), or "" with the reason in `why`.
@@ -22,8 +43,10 @@ static bool figure_value(const std::string& inside, const desk_month& desk, std:
     const std::string name = call.substr(0, colon);
     const std::vector<std::string>& month_names = month_figure_names();
     const std::vector<std::string>& group_names = group_figure_names();
-    const figure* f = nullptr;
-    if (!listed(month_names, name) && !listed(group_names, name)) {
+    int32_t nth = 0;
+    const bool numbered = release_figure_name(name, nth);
+    figure f;
+    if (!listed(month_names, name) && !listed(group_names, name) && !numbered) {
         std::vector<std::string> all = month_names;
         all.insert(all.end(), group_names.begin(), group_names.end());
         why = "unknown figure '" + name + "'; the nearest is '" + nearest_name(name, all) + "'";
@@ -34,12 +57,16 @@ static bool figure_value(const std::string& inside, const desk_month& desk, std:
             why = name + " is a figure of a group; write {" + name + ":GROUP}";
             return false;
         }
-        f = &desk.figures.month.at(name);
+        f = desk.figures.month.at(name);
     } else {
-        const std::string group = call.substr(colon + 1);
-        if (!listed(group_names, name)) {
+        std::string group = call.substr(colon + 1);
+        if (!listed(group_names, name) && !numbered) {
             why = name + " is a figure of the month; write {" + name + "} without a group";
             return false;
+        }
+        if (!group.empty() && group[0] == '#') {
+            group = group_at_place(name, group, desk, why);
+            if (group.empty()) return false;
         }
         const auto found = desk.figures.groups.find(group);
         if (found == desk.figures.groups.end()) {
@@ -47,13 +74,13 @@ static bool figure_value(const std::string& inside, const desk_month& desk, std:
                   nearest_name(group, standing_names(desk.standings)) + "'";
             return false;
         }
-        f = &found->second.at(name);
+        f = numbered ? release_month_figure(desk, group, nth) : found->second.at(name);
     }
-    if (!f->missing.empty()) {
-        why = f->missing + ", so it has no " + name;
+    if (!f.missing.empty()) {
+        why = f.missing + ", so it has no " + name;
         return false;
     }
-    return format_figure(*f, name, format, value, why);
+    return format_figure(f, name, format, value, why);
 }
 
 bool put_figures(const std::string& file, int32_t line, const std::string& text, const desk_month* desk,

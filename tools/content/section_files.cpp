@@ -1,26 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Listing the section folder: one source per section number, editor leftovers passed over.
+// Listing the section folder against the catalogue: every source it names there, nothing else
+// but editor leftovers.
 #include "tools/content/section_files.h"
 
 #include <algorithm>
 #include <filesystem>
 
+#include "tools/common/diagnostics.h"
+
 namespace fs = std::filesystem;
-
-// A file name NN-slug.txt: NN two digits, slug of lower-case letters, digits and dashes.
-// Gives the number (-1 when the name has another shape) and the slug.
-static int32_t parse_source_name(const std::string& name, std::string& slug) {
-    const size_t n = name.size();
-    if (n < 8 || name[2] != '-' || name.compare(n - 4, 4, ".txt") != 0) return -1;
-    if (name[0] < '0' || name[0] > '9' || name[1] < '0' || name[1] > '9') return -1;
-    slug = name.substr(3, n - 7);
-    for (const char c : slug) {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return -1;
-    }
-    return (name[0] - '0') * 10 + (name[1] - '0');
-}
-
-static std::string two_digits(int32_t s) { return std::string(1, char('0' + s / 10)) + char('0' + s % 10); }
 
 // What an editor leaves beside the file it edits, or another hidden file; "" for a real name.
 static std::string leftover_kind(const std::string& name) {
@@ -32,8 +20,9 @@ static std::string leftover_kind(const std::string& name) {
     return "";
 }
 
-void find_section_files(const std::string& dir, std::vector<section_source>& sections) {
-    sections.assign(section_total + 1, section_source{});
+void find_section_files(const std::string& dir, const issue_catalogue& catalogue, const std::string& catalogue_path,
+                        std::vector<section_source>& sections) {
+    sections.assign(catalogue.sections.size(), section_source{});
     std::error_code failure;
     std::vector<fs::path> entries;
     for (const auto& entry : fs::directory_iterator(dir, failure)) entries.push_back(entry.path());
@@ -49,25 +38,23 @@ void find_section_files(const std::string& dir, std::vector<section_source>& sec
             report_note(path.string(), -1, leftover + ", passed over");
             continue;
         }
-        std::string slug;
-        const int32_t s = parse_source_name(name, slug);
-        if (s < 0) {
+        bool listed = false;
+        for (size_t s = 1; s < catalogue.sections.size(); ++s) listed = listed || catalogue.sections[s].file == name;
+        if (!listed) {
             report_fault(path.string(), 1, 1,
-                         "not a section source; name it NN-name.txt (NN 01..13, name in a-z 0-9 -)");
-        } else if (s < 1 || s > section_total) {
-            report_fault(path.string(), 1, 1, "section number " + name.substr(0, 2) + " is outside 01..13");
-        } else if (!sections[s].file.empty()) {
-            report_fault(path.string(), 1, 1,
-                         "a second source for section " + two_digits(s) + " besides " +
-                             fs::path(sections[s].file).filename().string());
-        } else {
-            sections[s].file = path.string();
-            sections[s].slug = slug;
+                         "not a section of the catalogue; list it in " + shown_path(catalogue_path) +
+                             " or move it out of the section folder");
         }
     }
-    for (int32_t s = 1; s <= section_total; ++s) {
-        if (sections[s].file.empty()) {
-            report_fault(dir, 1, 1, "no source for section " + two_digits(s) + " (" + two_digits(s) + "-name.txt)");
+    for (size_t s = 1; s < catalogue.sections.size(); ++s) {
+        const catalogue_section& listed = catalogue.sections[s];
+        const fs::path path = fs::path(dir) / listed.file;
+        if (!fs::is_regular_file(path, failure)) {
+            report_fault(catalogue_path, listed.line,
+                         "section " + std::to_string(s) + "'s source " + shown_path(path.string()) + " is not there");
+            continue;
         }
+        sections[s].file = path.string();
+        sections[s].anchor = listed.anchor;
     }
 }

@@ -1,20 +1,32 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Compiling one section source line by line: paragraphs gather running text until something
-// else ends them, directives insert the desk's lines or shape the section's length.
+// else ends them, directives insert the desk's lines or block letters or shape the section's
+// length.
 #include "tools/content/section_language.h"
 
+#include <map>
+
+#include "tools/common/diagnostics.h"
 #include "tools/common/nearest_name.h"
+#include "tools/content/block_letters.h"
 #include "tools/content/figure_text.h"
 #include "tools/content/justify.h"
 #include "tools/content/section_tags.h"
-#include "tools/content/source_check.h"
+#include "tools/desk/desk.h"
 #include "tools/desk/group_block.h"
+#include "tools/desk/number_words.h"
+#include "tools/issue/source_check.h"
 
 namespace {
 
 struct output_line {
     std::string text;  // code page 437
     int32_t source;    // the line it came from
+};
+
+struct group_block_place {
+    std::string group;
+    int32_t source;
 };
 
 struct pad_place {
@@ -34,6 +46,8 @@ struct section_state {
     std::vector<int32_t> word_sources;
     bool desk_skipped = false;  // an insertion left out for the desk's own faults
     int32_t end_line = 0;
+    const block_font* letters = nullptr;
+    std::vector<group_block_place> blocks;  // the @group blocks, in the source's order
 };
 
 }  // namespace
@@ -124,7 +138,67 @@ static void group_directive(section_state& s, int32_t source, const std::string&
                                  nearest_name(group, charted) + "'");
         return;
     }
+    s.blocks.push_back({group, source});
     add_desk_lines(s, source, group_block_lines(*s.desk, group));
+}
+
+// The group blocks follow the monthly chart: one for each group of it, in its order, so a reader
+// finds a group where the chart ranks it.
+static void check_block_order(section_state& s) {
+    if (s.blocks.empty() || s.desk == nullptr || !s.desk->sound) return;
+    std::map<std::string, int32_t> seen;
+    const group_block_place* previous = nullptr;
+    for (const group_block_place& block : s.blocks) {
+        const int32_t place = find_row(s.desk->monthly, block.group)->place;
+        if (seen.count(block.group) != 0) {
+            report_fault(
+                s.file, block.source,
+                "a second block of '" + block.group + "'; its block is at line " + std::to_string(seen[block.group]));
+            continue;
+        }
+        seen[block.group] = block.source;
+        if (previous != nullptr && place < find_row(s.desk->monthly, previous->group)->place)
+            report_fault(s.file, block.source,
+                         "'" + block.group + "' is " + ordinal_text(place) +
+                             " in the monthly chart, so its block comes before that of '" + previous->group + "' (" +
+                             ordinal_text(find_row(s.desk->monthly, previous->group)->place) + ", line " +
+                             std::to_string(previous->source) + "); the blocks follow the chart's order");
+        previous = &block;
+    }
+    for (const chart_row& row : s.desk->monthly.rows) {
+        if (seen.count(row.group) != 0) continue;
+        const chart_row* before = row.place > 1 ? &s.desk->monthly.rows[static_cast<size_t>(row.place - 2)] : nullptr;
+        const std::string where =
+            before != nullptr && seen.count(before->group) != 0
+                ? "after the block of '" + before->group + "' (line " + std::to_string(seen[before->group]) + ")"
+                : "in its place in the chart's order";
+        report_fault(s.file, s.blocks.back().source,
+                     "'" + row.group + "' is " + ordinal_text(row.place) +
+                         " in the monthly chart but has no block here; add `@group " + row.group + "` " + where);
+    }
+}
+
+static void letters_directive(section_state& s, int32_t source, const std::string& text) {
+    if (text.empty()) {
+        report_fault(s.file, source, "@letters takes the words to draw in block letters, as `@letters Quillmarsh`");
+        return;
+    }
+    if (s.letters == nullptr || s.letters->path.empty()) {
+        report_fault(s.file, source,
+                     "@letters needs the block-letter font, fonts/block_letters.txt, which the assets lack");
+        return;
+    }
+    std::vector<std::string> lines;
+    std::string why;
+    if (!block_letter_lines(*s.letters, text, lines, why)) {
+        report_fault(s.file, source, why);
+        return;
+    }
+    for (const std::string& line : lines) {
+        std::string cp437;
+        if (convert_line(s.file, source, line, cp437)) check_length(s, cp437, source, false);
+        s.out.push_back({cp437, source});
+    }
 }
 
 static void lines_directive(section_state& s, int32_t source, const std::string& count) {
@@ -156,11 +230,13 @@ static void directive(section_state& s, int32_t source, const std::string& text)
         lines_directive(s, source, argument);
     } else if (name == "wide") {
         s.wide_source = source;
+    } else if (name == "letters") {
+        letters_directive(s, source, argument);
     } else {
         report_fault(s.file, source,
                      "unknown directive '@" + name + "'; the nearest is @" +
-                         nearest_name(name, {"table", "group", "pad", "lines", "wide"}) +
-                         " (the directives are @table, @group, @pad, @lines and @wide)");
+                         nearest_name(name, {"table", "group", "letters", "pad", "lines", "wide"}) +
+                         " (the directives are @table, @group, @letters, @pad, @lines and @wide)");
     }
 }
 
@@ -235,9 +311,11 @@ static void fit_length(section_state& s) {
     s.out = fitted;
 }
 
-void compile_section_source(section_source& section, const std::vector<std::string>& lines, const desk_month* desk) {
-    section_state s{section.file, desk, {}, {}, 0, 0, 0, {}, {}, false, 0};
+void compile_section_source(section_source& section, const std::vector<std::string>& lines, const desk_month* desk,
+                            const block_font* letters) {
+    section_state s{section.file, desk, {}, {}, 0, 0, 0, {}, {}, false, 0, letters, {}};
     section.lines.assign(1, "");
+    section.sources.assign(1, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int32_t line = static_cast<int32_t>(i) + 1;
         const std::string& text = lines[i];
@@ -261,10 +339,11 @@ void compile_section_source(section_source& section, const std::vector<std::stri
     }
     if (s.wide_source != 0)
         report_fault(s.file, s.wide_source, "@wide stands right before the verbatim line it lets through");
+    check_block_order(s);
     fit_length(s);
     if (s.out.size() > static_cast<size_t>(section_line_limit))
         report_fault(
             s.file, s.end_line,
             "the section comes to " + std::to_string(s.out.size()) + " lines; the program holds lines 1..5000");
-    for (const output_line& line : s.out) section.lines.push_back(line.text);
+    for (const output_line& line : s.out) section.lines.push_back(line.text), section.sources.push_back(line.source);
 }

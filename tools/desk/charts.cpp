@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/content/source_check.h"
+#include "tools/issue/source_check.h"
 
 // The name field of a row: the name, a blank and dots up to column 38 of the field.
 constexpr int32_t name_field = 38;
@@ -28,29 +28,31 @@ static std::string move_text(int32_t previous, int32_t now) {
     return previous > now ? "+" + std::to_string(previous - now) : "-" + std::to_string(now - previous);
 }
 
-chart make_chart(const std::vector<chart_entry>& entries) {
+bool ranks_above(const chart_entry& a, const chart_entry& b) {
+    if (a.points != b.points) return a.points > b.points;
+    if (a.releases != b.releases) return a.releases < b.releases;
+    return alphabetical(a.group, b.group);
+}
+
+chart make_chart(const std::vector<chart_entry>& entries, bool printed) {
     std::vector<chart_entry> ranked;
     for (const chart_entry& e : entries)
         if (e.points > 0) ranked.push_back(e);
-    std::sort(ranked.begin(), ranked.end(), [](const chart_entry& a, const chart_entry& b) {
-        if (a.points != b.points) return a.points > b.points;
-        if (a.releases != b.releases) return a.releases < b.releases;
-        return alphabetical(a.group, b.group);
-    });
+    std::sort(ranked.begin(), ranked.end(), ranks_above);
     chart c;
     for (size_t i = 0; i < ranked.size(); ++i) {
         const int32_t place = static_cast<int32_t>(i) + 1;
         c.rows.push_back(
             {ranked[i].group, place, ranked[i].points, ranked[i].releases, move_text(ranked[i].previous_place, place)});
-        c.lines.push_back(chart_row_text(c.rows.back()));
+        c.row_of[ranked[i].group] = i;
+        if (printed) c.lines.push_back(chart_row_text(c.rows.back()));
     }
     return c;
 }
 
 const chart_row* find_row(const chart& c, const std::string& group) {
-    for (const chart_row& row : c.rows)
-        if (row.group == group) return &row;
-    return nullptr;
+    const auto found = c.row_of.find(group);
+    return found != c.row_of.end() ? &c.rows[found->second] : nullptr;
 }
 
 std::string chart_row_text(const chart_row& row) {

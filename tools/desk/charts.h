@@ -3,6 +3,7 @@
 // as sections 2, 6 and 9 print them.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,18 @@ struct chart_row {
 };
 
 struct chart {
-    std::vector<chart_row> rows;     // best first
-    std::vector<std::string> lines;  // the rows as printed, UTF-8
+    std::vector<chart_row> rows;           // best first
+    std::vector<std::string> lines;        // the rows as printed, UTF-8 (none when not asked for)
+    std::map<std::string, size_t> row_of;  // group -> its index in rows, for find_row
 };
 
-// The entries with points, ordered by points, then fewer releases, then name (rule 42), with
-// their places and moves.
-chart make_chart(const std::vector<chart_entry>& entries);
+// Rule 42's order, which every chart keeps: more points first, then fewer releases, then the
+// name in alphabetical order (capitals not counted, then byte order).
+bool ranks_above(const chart_entry& a, const chart_entry& b);
+
+// The entries with points, ordered by rule 42, with their places and moves; `printed` false
+// leaves the lines out (the history's month-by-month charts are never printed).
+chart make_chart(const std::vector<chart_entry>& entries, bool printed = true);
 
 // The group's row, or nullptr when it is not in the chart.
 const chart_row* find_row(const chart& c, const std::string& group);

@@ -4,10 +4,13 @@
 #include "tools/desk/desk.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/source_check.h"
 #include "tools/desk/group_block.h"
+#include "tools/desk/history_check.h"
+#include "tools/desk/history_figures.h"
+#include "tools/issue/source_check.h"
 
 constexpr int32_t page_text_width = 79;  // the justified prose's width; the block's lines keep to it
 
@@ -50,24 +53,43 @@ desk_month score_desk(desk_sources& sources) {
     desk_month desk;
     desk.year = sources.year;
     desk.month = sources.month;
+    desk.number = sources.number;
     desk.standings = read_standings(sources.standings, sources.month);
+    if (sources.has_history) {
+        const bool standings_sound = fault_count() == faults_before;
+        const int32_t history_faults = fault_count();
+        desk.history = read_history(sources.history);
+        // Faults of either file would only come back as echoes here.
+        if (standings_sound && fault_count() == history_faults)
+            check_history(desk.history, desk.standings, sources.standings.path, sources.number, sources.year,
+                          sources.month);
+    }
     const std::vector<std::string> known = standing_names(desk.standings);
     desk.releases = read_release_log(sources.releases, sources.year, sources.month, known);
     score_releases(sources.releases.path, desk.releases, desk.standings.earlier_games);
     desk.groups = read_group_facts(sources.groups, known);
     make_charts(desk);
     check_facts(sources, desk);
+    if (desk.history.present)
+        desk.timeline =
+            make_timeline(desk.history, desk.number, desk.year, desk.month, static_cast<int32_t>(desk.releases.size()),
+                          desk.monthly, desk.yearly, desk.alltime);
     desk.figures = make_figures(desk);
+    add_history_figures(desk, desk.figures);
     desk.sound = fault_count() == faults_before;
     return desk;
 }
 
-desk_month read_desk(const std::string& desk_dir, int32_t year, int32_t month) {
+desk_month read_desk(const std::string& desk_dir, int32_t year, int32_t month, int32_t number) {
     desk_sources sources;
     sources.year = year;
     sources.month = month;
+    sources.number = number;
     sources.releases = read_desk_file(desk_dir + "/releases.txt");
     sources.standings = read_desk_file(desk_dir + "/standings.txt");
     sources.groups = read_desk_file(desk_dir + "/groups.txt");
+    std::error_code failure;
+    sources.has_history = std::filesystem::exists(desk_dir + "/history.txt", failure);
+    if (sources.has_history) sources.history = read_desk_file(desk_dir + "/history.txt");
     return score_desk(sources);
 }

@@ -6,33 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "tools/desk/charts.h"
 #include "tools/desk/desk_file.h"
+#include "tools/desk/desk_month.h"
 #include "tools/desk/figures.h"
-#include "tools/desk/groups_file.h"
-#include "tools/desk/release_log.h"
-#include "tools/desk/scoring.h"
-#include "tools/desk/standings_file.h"
 
-// The three desk files of one month, as read (or made by a test).
+// The desk files of one month, as read (or made by a test). The history is optional: a desk
+// without one has no figures that need it and no check of the standings against it.
 struct desk_sources {
     int32_t year = 0, month = 0;  // the issue's month
+    int32_t number = 0;           // the issue's number, 0 when not known
     desk_file releases, standings, groups;
-};
-
-// The month as the desk leaves it.
-struct desk_month {
-    int32_t year = 0, month = 0;
-    std::vector<logged_release> releases;  // scored, in log order; faulty lines left out
-    standings_table standings;
-    std::vector<group_facts> groups;
-    chart monthly, yearly, alltime;
-    figure_table figures;
-    bool sound = false;  // no fault in the desk files: the tables and figures can be printed
+    bool has_history = false;
+    desk_file history;
 };
 
 // Checks and scores the month; every fault of every file is reported.
 desk_month score_desk(desk_sources& sources);
 
-// Reads DESK_DIR/releases.txt, standings.txt and groups.txt and scores them.
-desk_month read_desk(const std::string& desk_dir, int32_t year, int32_t month);
+// Reads DESK_DIR/releases.txt, standings.txt, groups.txt and, when there, history.txt, and
+// scores them for the issue `number` (0: not known) of the month.
+desk_month read_desk(const std::string& desk_dir, int32_t year, int32_t month, int32_t number = 0);

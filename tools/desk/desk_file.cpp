@@ -4,7 +4,7 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
-#include "tools/content/source_check.h"
+#include "tools/issue/source_check.h"
 
 desk_file read_desk_file(const std::string& path) {
     desk_file file{path, {}};

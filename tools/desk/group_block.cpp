@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/content/issue_file.h"
-#include "tools/content/source_check.h"
-#include "tools/desk/desk.h"
+#include "tools/desk/desk_month.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/source_check.h"
 
 constexpr int32_t release_leader = 59;  // the title, its dots and the points, after the date
 constexpr int32_t summary_leader = 70;

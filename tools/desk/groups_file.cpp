@@ -6,7 +6,7 @@
 #include <map>
 
 #include "tools/common/diagnostics.h"
-#include "tools/common/nearest_name.h"
+#include "tools/desk/standings_file.h"
 
 static const char* const facts_form = "write a group's facts as `GROUP | members: NAME, NAME, ... | board: BOARD NAME`";
 
@@ -26,9 +26,7 @@ static group_facts read_facts(const std::string& path, const desk_entry& entry, 
     facts.line = entry.line;
     facts.name = columns[0];
     if (std::find(known.begin(), known.end(), facts.name) == known.end())
-        refuse_line(path, entry.line,
-                    "unknown group " + quoted(facts.name) + "; the nearest in standings.txt is " +
-                        quoted(nearest_name(facts.name, known)));
+        refuse_line(path, entry.line, unknown_group_text(facts.name, known));
     for (const std::string& name : split_columns(labelled(path, entry.line, columns[1], "members:"), ',')) {
         if (name.empty()) refuse_line(path, entry.line, "an empty name among the members; separate names by one comma");
         facts.members.push_back(name);

@@ -46,3 +46,17 @@ std::string ordinal_text(int32_t n) {
     }
     return std::to_string(n) + suffix;
 }
+
+std::string ordinal_in_words(int32_t n) {
+    if (n <= 0 || n > 999999) return ordinal_text(n);
+    const std::string words = number_in_words(n);
+    const size_t cut = words.find_last_of(" -") + 1;  // 0 when the number is one word
+    const std::string last = words.substr(cut), head = words.substr(0, cut);
+    static const char* const irregular[][2] = {{"one", "first"},     {"two", "second"},   {"three", "third"},
+                                               {"five", "fifth"},    {"eight", "eighth"}, {"nine", "ninth"},
+                                               {"twelve", "twelfth"}};
+    for (const auto& pair : irregular)
+        if (last == pair[0]) return head + pair[1];
+    if (last.back() == 'y') return head + last.substr(0, last.size() - 1) + "ieth";
+    return head + last + "th";
+}

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "tools/common/diagnostics.h"
-#include "tools/common/nearest_name.h"
-#include "tools/content/issue_file.h"
-#include "tools/content/source_check.h"
+#include "tools/desk/standings_file.h"
+#include "tools/issue/issue_file.h"
+#include "tools/issue/source_check.h"
 
 static const char* const release_form =
     "write a release as `DATE TIME | GROUPS | GAME | KIND | TRAINER | EXTRAS | NOTE` (the last three may be left "
@@ -55,25 +57,30 @@ static void read_upload(const std::string& path, int32_t line, const std::string
     r.minute = hour * 60 + minute;
 }
 
-static void read_groups(const std::string& path, int32_t line, const std::string& column,
-                        const std::vector<std::string>& known, logged_release& r) {
+// How many lines of the log name each group the standings lack, so each is reported once.
+using unknown_counts = std::map<std::string, int32_t>;
+
+static std::vector<std::string> group_names(const std::string& column) {
+    std::vector<std::string> groups;
     size_t start = 0;
     while (true) {
         const size_t end = column.find(" + ", start);
-        r.groups.push_back(without_blanks(column.substr(start, end == std::string::npos ? end : end - start)));
-        if (end == std::string::npos) break;
+        groups.push_back(without_blanks(column.substr(start, end == std::string::npos ? end : end - start)));
+        if (end == std::string::npos) return groups;
         start = end + 3;
     }
+}
+
+static void read_groups(const std::string& path, int32_t line, const std::string& column,
+                        const std::vector<std::string>& known, unknown_counts& unknown, logged_release& r) {
+    r.groups = group_names(column);
     for (size_t i = 0; i < r.groups.size(); ++i) {
         const std::string& g = r.groups[i];
         if (g.empty()) refuse_line(path, line, "no group; name the group, or several joined by ` + `");
         if (std::find(known.begin(), known.end(), g) == known.end()) {
-            const std::string nearest = nearest_name(g, known);
-            refuse_line(path, line,
-                        "unknown group " + quoted(g) +
-                            (nearest.empty() ? std::string("; standings.txt names no group")
-                                             : "; the nearest in standings.txt is " + quoted(nearest)) +
-                            " (a new group gets a line there first)");
+            const auto found = unknown.find(g);
+            if (found == unknown.end() || found->second == 0) throw line_refused{};  // reported at its first line
+            refuse_line(path, line, unknown_group_text(g, known, std::exchange(found->second, 0)));
         }
         if (std::find(r.groups.begin(), r.groups.begin() + static_cast<long>(i), g) !=
             r.groups.begin() + static_cast<long>(i))
@@ -117,14 +124,14 @@ static void read_extras(const std::string& path, int32_t line, const std::string
 }
 
 static logged_release read_release(const std::string& path, const desk_entry& entry, int32_t year, int32_t month,
-                                   const std::vector<std::string>& known) {
+                                   const std::vector<std::string>& known, unknown_counts& unknown) {
     std::vector<std::string> columns = split_columns(entry.text);
     if (columns.size() < 4 || columns.size() > 7) refuse_line(path, entry.line, release_form);
     columns.resize(7);
     logged_release r;
     r.line = entry.line;
     read_upload(path, entry.line, columns[0], year, month, r);
-    read_groups(path, entry.line, columns[1], known, r);
+    read_groups(path, entry.line, columns[1], known, unknown, r);
     r.game = columns[2];
     if (r.game.empty()) refuse_line(path, entry.line, "no game; the third column names the game");
     if (r.game.find_first_of("{}") != std::string::npos)
@@ -137,8 +144,22 @@ static logged_release read_release(const std::string& path, const desk_entry& en
 
 std::vector<logged_release> read_release_log(desk_file& file, int32_t year, int32_t month,
                                              const std::vector<std::string>& known_groups) {
+    const std::vector<desk_entry> entries = desk_entries(file);
+    unknown_counts unknown;
+    for (const desk_entry& entry : entries) {
+        const std::vector<std::string> columns = split_columns(entry.text);
+        if (columns.size() < 2) continue;
+        for (const std::string& g : group_names(columns[1]))
+            if (!g.empty() && std::find(known_groups.begin(), known_groups.end(), g) == known_groups.end())
+                ++unknown[g];
+    }
     std::vector<logged_release> log;
-    for (const desk_entry& entry : desk_entries(file))
-        read_or_skip([&] { log.push_back(read_release(file.path, entry, year, month, known_groups)); });
+    for (const desk_entry& entry : entries)
+        read_or_skip([&] { log.push_back(read_release(file.path, entry, year, month, known_groups, unknown)); });
+    bool unread = false;  // an unreadable file has its fault already
+    for (const diagnostic& d : recorded_faults()) unread = unread || d.file == file.path;
+    if (entries.empty() && !unread)
+        report_fault(file.path, std::max<int32_t>(1, static_cast<int32_t>(file.lines.size())),
+                     "the log holds no release; enter the month's releases, one a line (see the comment at its top)");
     return log;
 }

@@ -6,8 +6,9 @@
 
 #include "tools/common/diagnostics.h"
 #include "tools/common/tool_call.h"
-#include "tools/content/issue_file.h"
 #include "tools/desk/desk.h"
+#include "tools/desk/history_figures.h"
+#include "tools/issue/issue_file.h"
 
 static const tool_description tool = {
     "score_month", "ASSETS_DIR",
@@ -55,6 +56,14 @@ static void print_figures(const desk_month& desk) {
         print("\nThe figures of " + group + "\n");
         for (const std::string& name : group_figure_names())
             print(figure_line("{" + name + ":" + group + "}", figures.at(name)));
+        // The month of every hundredth release, as {release_100:GROUP} and so on print it.
+        std::string hundreds;
+        for (int32_t n = 100;; n += 100) {
+            const figure f = release_month_figure(desk, group, n);
+            if (!f.missing.empty()) break;
+            hundreds += (hundreds.empty() ? "" : ", ") + std::to_string(n) + ": " + f.text;
+        }
+        if (!hundreds.empty()) print(figure_line("{release_N:" + group + "}", {hundreds, false, 0, ""}));
     }
 }
 
@@ -69,7 +78,7 @@ int main(int argc, char** argv) {
     const std::string assets = argv[1];
     const issue_identity issue = read_issue_file(assets + "/issue.txt");
     if (fault_count() != 0) return finish_run();
-    const desk_month desk = read_desk(assets + "/desk", issue.year, issue.month);
+    const desk_month desk = read_desk(assets + "/desk", issue.year, issue.month, issue.number);
     if (fault_count() != 0) return finish_run();
     print(month_name(issue.month) + " " + std::to_string(issue.year) + ": " + std::to_string(desk.releases.size()) +
           " releases by " + std::to_string(desk.monthly.rows.size()) + " groups\n\n");

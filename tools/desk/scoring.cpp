@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/source_check.h"
+#include "tools/issue/source_check.h"
 
 static std::string lower_case(const std::string& text) {
     std::string out = text;
@@ -111,17 +111,28 @@ static void check_previews(const std::string& path, const std::vector<const logg
 }
 
 // A fix repairs the group's own latest release of the game before it, two fixes at most (rule 26).
+// A fix of a preview scores nothing: the staff decided that a new version of a preview is a second
+// preview (rule 23), as the Rules print it.
 static void check_fixes(const std::string& path, const std::vector<const logged_release*>& by_time,
                         std::set<int32_t>& refused) {
     std::map<std::pair<std::string, std::string>, const logged_release*> latest;  // (group, game) -> release
+    std::map<std::pair<std::string, std::string>, int32_t> previewed;             // (group, game) -> line
     std::map<std::pair<std::string, int32_t>, int32_t> fixes;                     // (group, release line) -> fixes
     for (const logged_release* r : by_time) {
         if (refused.count(r->line) != 0) continue;
         for (const std::string& group : r->groups) {
             const auto key = std::make_pair(group, r->game);
             if (r->kind == release_kind::release) latest[key] = r;
+            if (r->kind == release_kind::preview) previewed[key] = r->line;
             if (r->kind != release_kind::fix) continue;
-            if (latest.count(key) == 0) {
+            if (latest.count(key) == 0 && previewed.count(key) != 0) {
+                report_fault(path, r->line,
+                             "a fix of " + quoted(group) + "'s preview of " + quoted(r->game) + " (" +
+                                 line_text(previewed[key]) +
+                                 ") scores nothing: a fix repairs a finished release, and a new version of a preview "
+                                 "is a second preview (rule 23, and the staff's decision in the Rules); leave it out");
+                refused.insert(r->line);
+            } else if (latest.count(key) == 0) {
                 report_fault(path, r->line,
                              "a fix of " + quoted(r->game) + ", but " + quoted(group) +
                                  " has no release of it before "

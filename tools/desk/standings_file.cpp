@@ -3,10 +3,13 @@
 // issue's places are whole charts.
 #include "tools/desk/standings_file.h"
 
+#include <algorithm>
 #include <map>
 
 #include "tools/common/diagnostics.h"
-#include "tools/content/source_check.h"
+#include "tools/common/nearest_name.h"
+#include "tools/desk/charts.h"
+#include "tools/issue/source_check.h"
 
 static const char* const standing_form =
     "write a group's standing as `GROUP | YEAR_POINTS YEAR_RELEASES | ALLTIME_POINTS ALLTIME_RELEASES | "
@@ -74,28 +77,73 @@ static void check_figures(const std::string& path, const group_standing& g, int3
     check_place(path, g, "all-time", g.alltime_place, g.alltime_points, "all-time points");
 }
 
-// The places of one chart run 1..N: no place twice, none left out.
-static void check_places(const std::string& path, const standings_table& table, const char* chart,
+static std::string places_text(const std::vector<int32_t>& places) {
+    constexpr size_t listed = 5;  // a longer list only hides the first places to look at
+    std::string text;
+    for (size_t i = 0; i < places.size() && i < listed; ++i)
+        text += (i == 0 ? "" : i + 1 == places.size() ? " and " : ", ") + std::to_string(places[i]);
+    if (places.size() > listed) text += " and " + std::to_string(places.size() - listed) + " more";
+    return text;
+}
+
+// The places of one chart run 1..N, one for each of the N groups placed in it. Each cause is one
+// fault, however many places it moves: a place given twice, or places missing (a group's line
+// deleted, a place mistyped), named with the place that lies beyond the end.
+static bool check_places(const std::string& path, const standings_table& table, const char* chart,
                          int32_t group_standing::*place) {
-    std::map<int32_t, int32_t> line_of;  // place -> its first line
-    int32_t highest = 0, highest_line = 0;
+    std::map<int32_t, const group_standing*> holder;
+    int32_t placed = 0;
+    bool repeated = false;
     for (const group_standing& g : table.groups) {
         const int32_t p = g.*place;
         if (p == 0) continue;
-        if (line_of.count(p) != 0) {
+        ++placed;
+        if (holder.count(p) != 0) {
             report_fault(path, g.line,
                          std::string(chart) + " place " + std::to_string(p) + " is given twice, here and at line " +
-                             std::to_string(line_of[p]));
+                             std::to_string(holder[p]->line));
+            repeated = true;
             continue;
         }
-        line_of[p] = g.line;
-        if (p > highest) highest = p, highest_line = g.line;
+        holder[p] = &g;
     }
-    for (int32_t p = 1; p < highest; ++p) {
-        if (line_of.count(p) == 0)
-            report_fault(path, highest_line,
-                         std::string("the ") + chart + " places run 1.." + std::to_string(highest) +
-                             " without gaps, but no group has place " + std::to_string(p));
+    if (repeated) return false;
+    std::vector<int32_t> missing;
+    for (int32_t p = 1; p <= placed; ++p)
+        if (holder.count(p) == 0) missing.push_back(p);
+    if (missing.empty()) return true;
+    const auto beyond = holder.upper_bound(placed);  // there is one: as many places as groups
+    std::vector<int32_t> beyond_places;
+    for (auto it = beyond; it != holder.end(); ++it) beyond_places.push_back(it->first);
+    report_fault(path, beyond->second->line,
+                 std::string("the ") + chart + " places run 1.." + std::to_string(placed) + ", one for each of the " +
+                     std::to_string(placed) + " groups with " + (chart[0] == 'a' ? "an " : "a ") + chart +
+                     " place, but no group has place " + places_text(missing) + ", and " +
+                     quoted(beyond->second->name) + " has place " + places_text(beyond_places) +
+                     "; copy the places from the previous issue's chart again, or give a missing group its line back");
+    return false;
+}
+
+// A chart's places follow rule 42 over the figures the file carries: the first place out of
+// order is named once, since one wrong figure moves the groups after it too.
+static void check_ranking(const std::string& path, const standings_table& table, const char* chart,
+                          int32_t group_standing::*place, int32_t group_standing::*points,
+                          int32_t group_standing::*releases) {
+    std::vector<chart_entry> entries;
+    for (const group_standing& g : table.groups)
+        if (g.*place != 0) entries.push_back({g.name, g.*points, g.*releases, g.*place});
+    std::sort(entries.begin(), entries.end(), ranks_above);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int32_t ranked = static_cast<int32_t>(i) + 1;
+        if (entries[i].previous_place == ranked) continue;
+        const group_standing* g = find_standing(table, entries[i].group);
+        report_fault(path, g->line,
+                     quoted(g->name) + " has " + (chart[0] == 'a' ? "an " : "a ") + chart + " place of " +
+                         std::to_string(entries[i].previous_place) + ", but by the figures here it ranks " +
+                         std::to_string(ranked) +
+                         " (rule 42: more points, then fewer releases, then the name); correct the place or the "
+                         "figures");
+        return;
     }
 }
 
@@ -148,10 +196,16 @@ standings_table read_standings(desk_file& file, int32_t month) {
             read_standing(file.path, entry, table, seen);
         });
     }
+    const int32_t faults_before = fault_count();
     for (const group_standing& g : table.groups) check_figures(file.path, g, month);
+    const bool figures_sound = fault_count() == faults_before;
     check_places(file.path, table, "monthly", &group_standing::monthly_place);
-    check_places(file.path, table, "yearly", &group_standing::yearly_place);
-    check_places(file.path, table, "all-time", &group_standing::alltime_place);
+    if (check_places(file.path, table, "yearly", &group_standing::yearly_place) && figures_sound)
+        check_ranking(file.path, table, "yearly", &group_standing::yearly_place, &group_standing::year_points,
+                      &group_standing::year_releases);
+    if (check_places(file.path, table, "all-time", &group_standing::alltime_place) && figures_sound)
+        check_ranking(file.path, table, "all-time", &group_standing::alltime_place, &group_standing::alltime_points,
+                      &group_standing::alltime_releases);
     return table;
 }
 
@@ -165,4 +219,19 @@ std::vector<std::string> standing_names(const standings_table& table) {
     std::vector<std::string> names;
     for (const group_standing& g : table.groups) names.push_back(g.name);
     return names;
+}
+
+std::string unknown_group_text(const std::string& group, const std::vector<std::string>& known, int32_t lines) {
+    const std::string nearest = nearest_name(group, known);
+    const size_t distance = nearest.empty() ? group.size() : name_distance(group, nearest);
+    std::string message = !nearest.empty() && (distance <= 2 || distance * 4 <= group.size())
+                              ? "unknown group " + quoted(group) + "; the nearest in standings.txt is " +
+                                    quoted(nearest) + " (a new group gets a line there first)"
+                              : quoted(group) +
+                                    " has no line in standings.txt; give it its line there (a group new to the charts "
+                                    "starts as `" +
+                                    group + " | 0 0 | 0 0 | - - -`)";
+    if (lines > 1)
+        message += "; the file names it on " + std::to_string(lines - 1) + " more lines, left out as this one";
+    return message;
 }

@@ -31,3 +31,7 @@ standings_table read_standings(desk_file& file, int32_t month);
 // The group's standing, or nullptr when the table has no line for it.
 const group_standing* find_standing(const standings_table& table, const std::string& name);
 std::vector<std::string> standing_names(const standings_table& table);
+
+// The message for a group the standings lack: a slip of the keys when a known name is close, a
+// missing line otherwise. `lines` > 1 says on how many lines of its file the name stands.
+std::string unknown_group_text(const std::string& group, const std::vector<std::string>& known, int32_t lines = 1);

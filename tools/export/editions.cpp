@@ -48,19 +48,8 @@ std::string shown_line(std::string_view line) {
     return utf8_from_cp437(shown);
 }
 
-std::string section_slug(int32_t s) {
-    std::string slug;
-    for (char c : section_names[s]) {
-        if (c >= 'A' && c <= 'Z') slug += static_cast<char>(c - 'A' + 'a');
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) slug += c;
-        else if (c == ' ' && !slug.empty() && slug.back() != '-') slug += '-';
-    }
-    while (!slug.empty() && slug.back() == '-') slug.pop_back();
-    return slug;
-}
-
 std::string section_file_name(int32_t s) {
-    char number[4];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d", static_cast<int>(s));
-    return std::string(number) + "-" + section_slug(s) + ".txt";
+    return std::string(number) + "-" + section_anchors[s] + ".txt";
 }

@@ -17,9 +17,8 @@ std::string utf8_from_cp437(std::string_view line);
 // A page line as the reader shows it, in UTF-8: cut where the page box ends, and codes below
 // 32, which the reader draws as empty cells, as spaces.
 std::string shown_line(std::string_view line);
-// The anchor of a section: its menu name in lower case, words joined by "-", no full stop.
-std::string section_slug(int32_t s);
-// The file name of a section's text edition, "01-editorial.txt" and so on.
+// The file name of a section's text edition, "01-editorial.txt" and so on: its number and its
+// anchor in the catalogue, which names its part of the HTML edition too.
 std::string section_file_name(int32_t s);
 
 std::string text_edition(int32_t s);

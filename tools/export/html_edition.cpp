@@ -129,16 +129,17 @@ static std::string ticker_html(std::string_view message) {
 }
 
 static std::string section_html(int32_t s) {
-    std::string out = "<section id=\"" + section_slug(s) + "\">\n<h2>" + escaped(section_names[s]) +
+    std::string out = "<section id=\"" + section_anchors[s] + "\">\n<h2>" + escaped(section_names[s]) +
                       "</h2>\n<pre class=\"page\">\n";  // a parser drops this first newline
-    for (int32_t line = 1; line < section_line_count && section_text[s][line] != end_tag; ++line) {
-        const std::string& text = section_text[s][line];
+    const std::span<const std::string_view> lines = section_lines(s);
+    const std::span<const int32_t> colours = section_colours(s);
+    for (size_t line = 1; line < lines.size() && lines[line] != end_tag; ++line) {
+        const std::string_view text = lines[line];
         const int32_t tag = heading_number(text);
         if (tag != 0) {
             out += "<span class=\"rule h" + std::to_string(tag) + "\"></span>";
         } else if (!text.empty()) {
-            out += "<span class=\"c" + std::to_string(line_colour[s][line]) + "\">" + escaped(shown_line(text)) +
-                   "</span>";
+            out += "<span class=\"c" + std::to_string(colours[line]) + "\">" + escaped(shown_line(text)) + "</span>";
         }
         out += '\n';
     }
@@ -158,7 +159,7 @@ std::string html_edition() {
     }
     out += "</ol>\n</header>\n<nav>\n<h2>Contents</h2>\n<ol>\n";
     for (int32_t s = 1; s <= section_count; ++s) {
-        out += "<li><a href=\"#" + section_slug(s) + "\">" + escaped(section_names[s]) + "</a></li>\n";
+        out += "<li><a href=\"#" + section_anchors[s] + "\">" + escaped(section_names[s]) + "</a></li>\n";
     }
     out += "</ol>\n</nav>\n<main>\n";
     for (int32_t s = 1; s <= section_count; ++s) out += section_html(s);

@@ -13,8 +13,9 @@ static std::string repeated(std::string_view piece, int32_t times) {
 
 std::string text_edition(int32_t s) {
     std::string out = issue_title + " - " + section_names[s] + "\n\n";
-    for (int32_t line = 1; line < section_line_count && section_text[s][line] != end_tag; ++line) {
-        const std::string& text = section_text[s][line];
+    const std::span<const std::string_view> lines = section_lines(s);
+    for (size_t line = 1; line < lines.size() && lines[line] != end_tag; ++line) {
+        const std::string_view text = lines[line];
         const int32_t tag = heading_number(text);
         if (tag >= first_bar_heading) out += repeated("\u2550", edition_rule_width);
         else if (tag >= 1) out += repeated("\u2500", edition_rule_width);

@@ -11,7 +11,7 @@
 #include "tools/common/diagnostics.h"
 #include "tools/common/files.h"
 #include "tools/common/tool_call.h"
-#include "tools/content/issue_file.h"
+#include "tools/issue/issue_file.h"
 
 static const tool_description tool = {
     "compile_intro_texts", "TEXTS.txt ISSUE_FILE OUTPUT_DIR",

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "tools/module/parse.h"
 #include "tools/module/score.h"
+#include "tools/module/score_words.h"
 
 // "instrument NAME "Title"" opens a recipe at the end of score.instruments.
 void begin_instrument(score_data& score, const std::vector<source_token>& words);

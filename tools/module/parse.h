@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Reading a score: its words, its blocks and the rows of its tracks.
+// Reading a score: its blocks and the rows of its tracks.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tools/module/score.h"
-
-// A word of the score and the line it stands on.
-struct source_token {
-    std::string text;
-    int32_t line = 0;
-    bool quoted = false;
-};
+#include "tools/module/score_words.h"
 
 // A named run of row tokens that tracks insert with *name.
 struct phrase_def {
@@ -20,15 +14,6 @@ struct phrase_def {
     std::vector<source_token> tokens;
     int32_t line = 0;
 };
-
-// Splits one line into words; "quoted text" is one word, a word starting with # begins a comment.
-std::vector<source_token> split_line(const std::string& text, int32_t line);
-
-// Numbers with range checks; a bad one is an error at the token's line.
-double token_number(const source_token& token, double low, double high);
-int32_t token_integer(const source_token& token, int32_t low, int32_t high);
-// "C-4", "F#2": the module's note number 1..96, or 0 when the text is no note.
-int32_t note_from_text(const std::string& text);
 
 // Separates brackets from the words they touch: "(kick" -> "(" "kick", "hat)x4" -> "hat" ")x4".
 std::vector<source_token> split_brackets(const std::vector<source_token>& words);

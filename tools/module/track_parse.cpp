@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/module/parse.h"
+#include "tools/module/score_words.h"
 
 // What a track carries from one word to the next while it is expanded.
 struct track_state {

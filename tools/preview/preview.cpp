@@ -20,13 +20,16 @@
 #include "tools/common/diagnostics.h"
 #include "tools/common/tool_call.h"
 #include "tools/content/compiled_issue.h"
+#include "tools/preview/compiled_content.h"
 
 static const tool_description tool = {
     "vellorix-preview", "[ASSETS_DIR]",
     "Shows the reader of the issue in ASSETS_DIR (assets by default) in a window: its issue file,\n"
-    "sections, chart desk and ticker compiled as they are now, and again whenever one of them is\n"
-    "saved, on the same section and line. A fault is printed as file:line: message and shown in\n"
-    "the status panel, the last good version staying on screen. Escape or the cross ends it.\n"};
+    "catalogue, sections, chart desk and ticker compiled as they are now, and again whenever one\n"
+    "of them is saved, on the same section and line. A fault is printed as file:line: message;\n"
+    "the first is shown in the status panel and along the ticker, whole, with how many more there\n"
+    "are, the last good version staying on screen. Escape or the cross ends it. The background's\n"
+    "labels and the tunes stay those the preview was built with.\n"};
 
 namespace fs = std::filesystem;
 
@@ -38,7 +41,7 @@ using folder_state = std::map<std::string, std::pair<fs::file_time_type, uintmax
 static folder_state sources_of(const std::string& assets) {
     folder_state state;
     std::error_code ignored;
-    for (const char* entry : {"issue.txt", "ticker.txt"}) {
+    for (const char* entry : {"issue.txt", "contents.txt", "ticker.txt"}) {
         const fs::path path = fs::path(assets) / entry;
         state[path.string()] = {fs::last_write_time(path, ignored), fs::file_size(path, ignored)};
     }
@@ -50,22 +53,35 @@ static folder_state sources_of(const std::string& assets) {
     return state;
 }
 
+// The first fault along the ticker, whole and in red, then how many more the terminal shows.
+// Braces become brackets, so nothing in the fault reads as a colour code.
+static std::string ticker_notice(const std::string& first, int32_t count) {
+    std::string text = first;
+    for (char& c : text) c = c == '{' ? '(' : c == '}' ? ')' : c;
+    text = "{R}" + text;
+    if (count > 1) text += "   {W}and " + std::to_string(count - 1) + " more on the terminal";
+    return text;
+}
+
 // The sources compiled afresh; true when they had no fault and the reader now shows them.
 static bool show_sources(const std::string& assets) {
     forget_diagnostics();
-    const compiled_issue compiled = compile_issue(assets);
+    const compiled_issue compiled = compile_issue(assets, VELLORIX_HOUSE_LETTERS);
     for (const diagnostic& note : compiled.notes) std::fprintf(stderr, "%s\n", diagnostic_text(note).c_str());
     if (!compiled.faults.empty()) {
         for (const diagnostic& fault : compiled.faults) std::fprintf(stderr, "%s\n", diagnostic_text(fault).c_str());
-        show_panel_notice(cp437_from_utf8(diagnostic_text(compiled.faults.front())));
+        const std::string first = cp437_from_utf8(diagnostic_text(compiled.faults.front()));
+        const int32_t count = static_cast<int32_t>(compiled.faults.size());
+        show_panel_notice(first, count);
+        build_ticker_notice(ticker_notice(first, count));
         return false;
     }
-    std::vector<std::string> sections[section_count + 1];
-    for (int32_t s = 1; s <= section_count; ++s) {
-        const std::vector<std::string>& lines = compiled.sections[static_cast<size_t>(s)].lines;
-        sections[s].assign(lines.begin() + 1, lines.end());  // line 0 is the empty one
+    std::string refusal;
+    if (!show_compiled_content(compiled, refusal)) {
+        std::fprintf(stderr, "vellorix-preview: %s\n", refusal.c_str());
+        show_panel_notice(refusal);
+        return false;
     }
-    replace_content(compiled.issue.title, sections, compiled.ticker);
     build_ticker_text();
     // The same section and place as before the save.
     const int32_t line = top_line, offset = scroll_offset;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // UTF-8 checked with exact positions, and the mapping of each character to code page 437.
-#include "tools/content/source_check.h"
+#include "tools/issue/source_check.h"
 
 #include <cstdio>
 

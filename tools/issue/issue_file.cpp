@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the issue file: `key: value` lines, each key once, every value checked.
-#include "tools/content/issue_file.h"
+#include "tools/issue/issue_file.h"
 
 #include <cstdio>
 #include <map>
