@@ -32,11 +32,11 @@ int32_t window_update(const uint32_t* pixels);  // drains events, presents 800 x
 // The text typed since the last call, UTF-8 as the keyboard's layout gives it; then it is gone.
 const char* window_typed_text();
 // The reader's place, for a kit that shows it beyond the frame (a web page's address, title and
-// text layer follow it): the section chosen, 1..13, and the first and last of its lines on
+// text layer follow it): the section chosen, from 1, and the first and last of its lines on
 // screen. The desktop's window has nowhere to show it.
 void window_show_place(int32_t section, int32_t first_line, int32_t last_line);
-// A section asked for from beyond the frame (a web page's address, Back and Forward), 1..13, or
-// 0 when none waits; asking takes it.
+// A section asked for from beyond the frame (a web page's address, Back and Forward), from 1,
+// or 0 when none waits; asking takes it.
 int32_t window_asked_section();
 
 // Virtual-key codes the program asks about.
