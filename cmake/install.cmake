@@ -29,6 +29,13 @@ add_custom_command(
 add_custom_target(vellorix_install_files ALL DEPENDS ${man_pages} ${editions_dir}/changelog.gz)
 
 install(TARGETS vellorix vellorix-export RUNTIME DESTINATION ${VELLORIX_GAMES_DIR})
+# The SID engine module in a folder of the magazine's own among the games' (no library of the
+# system's, so nothing runs ldconfig for it); the program finds it by the path from its own
+# folder, so the installed tree can move as a whole.
+set(sid_module_dir ${CMAKE_INSTALL_LIBDIR}/games/vellorix)
+install(TARGETS vellorix_sid LIBRARY DESTINATION ${sid_module_dir})
+file(RELATIVE_PATH sid_module_from_program /prefix/${VELLORIX_GAMES_DIR} /prefix/${sid_module_dir})
+target_compile_definitions(vellorix_platform PRIVATE VELLORIX_SID_MODULE_DIR="${sid_module_from_program}")
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${editions_dir}/vellorix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${editions_dir}/vellorix.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows program: the desktop's core and assets over the desktop's SDL platform files, the
-# browser's libsidplay2 kit and platform/windows/, cross-built with mingw-w64 into one
+# libsidplay2 kit and platform/windows/, cross-built with mingw-w64 into one
 # self-contained vellorix.exe (no DLL beside it) and the console exporter vellorix-export.exe,
 # both written to VELLORIX_WINDOWS_DIR. The libraries come from tools/windows/build_libraries.sh.
 
@@ -11,16 +11,24 @@ pkg_check_modules(XMP REQUIRED IMPORTED_TARGET libxmp)
 pkg_check_modules(SIDPLAY2 REQUIRED IMPORTED_TARGET libresid-builder)
 
 add_library(vellorix_platform STATIC
+  platform/audio_fade.cpp
   platform/audio_output.cpp
+  platform/frame_pace.cpp
+  platform/frame_scale.cpp
+  platform/free_memory.cpp
+  platform/presentation.cpp
   platform/sdl_keys.cpp
+  platform/sharp_scale.cpp
   platform/web/sid_kit.cpp
   platform/window_input.cpp
   platform/window_kit.cpp
   platform/windows/kept_state.cpp
   platform/windows/system_services.cpp
-  platform/xm_kit.cpp)
+  platform/xm_kit.cpp
+  platform/xm_mixer.cpp)
 vellorix_folder_root(vellorix_platform PUBLIC platform)
 target_link_libraries(vellorix_platform PUBLIC PkgConfig::SDL2 PkgConfig::XMP PkgConfig::SIDPLAY2)
+set_source_files_properties(platform/sharp_scale.cpp PROPERTIES COMPILE_OPTIONS -O3)  # as on the desktop
 vellorix_warnings(vellorix_platform)
 
 # Everything linked in, the C and C++ runtimes and the threads library too, and stripped: the

@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Opening the default wave output for one of the music kits, and the short fades with which
-// their sound starts and ends.
+// Opening the default wave output for one of the music kits, the short fades with which
+// their sound starts and ends, and what a desktop shows when no output opens.
 #pragma once
 #include <SDL.h>
 
-#include <cstdint>
+#include "platform/audio_fade.h"
 
 // A 16-bit 44100 Hz device of the given channels, opened paused; 0 when there is none
 // (SDL_GetError then says why).
 SDL_AudioDeviceID open_audio_output(int channels, int frames_per_callback, SDL_AudioCallback callback);
-
-// 6 ms at 44100 Hz: a sound cut mid-waveform clicks, one that rises or falls over this long
-// does not, and a tune change still sounds immediate.
-constexpr int32_t fade_frames = 265;
-
-// Scales frames of interleaved samples (channels to a frame) along a fade of which `done`
-// frames have passed, rising from silence or falling into it; past the fade's end a rising
-// sound is left whole and a falling one is silent. Gives how far the fade has now run.
-int32_t apply_fade(int16_t* samples, int32_t frames, int32_t channels, int32_t done, bool rising);
 
 // What the intro tune's player says on a desktop when no output opens: the two "Error" boxes
 // (each of its two output buffers fails to be prepared, and each says so), in front of the

@@ -20,6 +20,9 @@ const char* window_failure();  // after window_open gave 0: why, in words ("the 
 // The close button of a window of the desktop was pressed (full screen ignores close requests
 // while they are not allowed): the run ends as if the reader had quit.
 bool window_close_requested();
+// After window_open: how the frames reach the screen and what paces them, one line for people
+// (VELLORIX_PRESENTATION=software or accelerated in the environment forces the path).
+const char* window_presentation();
 void window_set_wheel(int32_t step, int32_t counter);
 int32_t window_wheel();                         // +step per notch away from the user
 int32_t window_mouse_x();                       // 0..799
@@ -28,6 +31,13 @@ int32_t window_left_button();                   // 1 while held
 int32_t window_update(const uint32_t* pixels);  // drains events, presents 800 x 600 0x00RRGGBB
 // The text typed since the last call, UTF-8 as the keyboard's layout gives it; then it is gone.
 const char* window_typed_text();
+// The reader's place, for a kit that shows it beyond the frame (a web page's address, title and
+// text layer follow it): the section chosen, from 1, and the first and last of its lines on
+// screen. The desktop's window has nowhere to show it.
+void window_show_place(int32_t section, int32_t first_line, int32_t last_line);
+// A section asked for from beyond the frame (a web page's address, Back and Forward), from 1,
+// or 0 when none waits; asking takes it.
+int32_t window_asked_section();
 
 // Virtual-key codes the program asks about.
 constexpr int32_t vk_escape = 27;
@@ -80,7 +90,9 @@ std::string kept_state_where(const char* name);                           // for
 int32_t xm_play(const uint8_t* image, int32_t length, int32_t flags);
 
 // PSID kit: sub-tune is zero-based. Output starts paused until sid_resume.
-void sid_prepare();  // readies the emulated chip beside the window's creation, so sid_start never waits
+// Readies the emulated chip on a thread of the kit's own, which starts once the window shows
+// its first frame, so that neither the launch nor sid_start waits for it.
+void sid_prepare();
 void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune);
 void sid_resume();
 void sid_stop();

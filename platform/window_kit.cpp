@@ -4,31 +4,58 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <utility>
 
+#include "platform/frame_pace.h"
+#include "platform/frame_scale.h"
+#include "platform/free_memory.h"
 #include "platform/platform.h"
+#include "platform/presentation.h"
 #include "platform/sdl_keys.h"
 #include "platform/window_input.h"
 #include "platform/window_kit.h"
 
-static SDL_Window* window = nullptr;            // the one full-screen window, made by window_open
-static SDL_Renderer* renderer = nullptr;        // its renderer, accelerated or else software
-static SDL_Texture* frame_texture = nullptr;    // 800 x 600, updated every frame
-static SDL_Texture* scaled_texture = nullptr;   // the frame at a whole multiple, for the last linear step
-static int32_t scaled_factor = 0;               // multiple held by scaled_texture
-static SDL_Rect frame_rect = {0, 0, 800, 600};  // where the frame lands in the renderer's output
-static bool close_allowed = true;               // false: close requests are ignored
-static bool windowed_mode = false;              // a window of the desktop rather than the whole screen
-static double frame_interval = 1.0 / 60.0;      // the pace kept when vsync does not hold it
-static bool vsync_trusted = false;              // vsync at a refresh of 50..75 Hz paces the frames
-static double next_frame_time = 0.0;            // clock time the next frame is due, 0 before the first
-static bool close_requested = false;            // the window's close button, where it may end the run
-static std::string open_failure;                // why window_open gave 0
+static SDL_Window* window = nullptr;          // the one full-screen window, made by window_open
+static SDL_Renderer* renderer = nullptr;      // its accelerated renderer, null on the software path
+static bool software_path = false;            // frames go into the window's own framebuffer instead
+static std::string presentation_text;         // the path window_open chose, and why
+static SDL_Texture* frame_texture = nullptr;  // the accelerated path's 800 x 600, updated every frame
+static bool close_allowed = true;             // false: close requests are ignored
+static bool windowed_mode = false;            // a window of the desktop rather than the whole screen
+static bool close_requested = false;          // the window's close button, where it may end the run
+static std::string open_failure;              // why window_open gave 0
+
+constexpr int32_t launch_waiting = 0;          // window_open has not yet shown a frame, nor failed
+constexpr int32_t launch_shown = 1;            // the first frame is on the screen
+constexpr int32_t launch_no_window = 2;        // window_open failed: no frame will come
+static int32_t launch_state = launch_waiting;  // under launch_mutex; set by the program thread
+static std::mutex launch_mutex;
+static std::condition_variable launch_changed;
+static bool launch_noted = false;  // the program thread's copy: launch_state is no longer waiting
 
 SDL_Window* kit_window() { return window; }
+
+static void note_launch(int32_t state) {
+    {
+        const std::lock_guard<std::mutex> lock(launch_mutex);
+        launch_state = state;
+    }
+    launch_changed.notify_all();
+    launch_noted = true;
+}
+
+bool wait_for_first_frame(double seconds) {
+    std::unique_lock<std::mutex> lock(launch_mutex);
+    launch_changed.wait_for(lock, std::chrono::duration<double>(seconds),
+                            [] { return launch_state != launch_waiting; });
+    return launch_state != launch_no_window;
+}
 
 void window_set_close_allowed(bool allowed) { close_allowed = allowed; }
 
@@ -36,18 +63,17 @@ void window_set_mode(bool windowed) { windowed_mode = windowed; }
 
 // Frames drive the reader's motion, so they must come at about 60 a second everywhere:
 // at the display's refresh where vsync works and it is 50..75 Hz, else paced by the clock.
-static void choose_frame_pace() {
+static std::string choose_frame_pace() {
     SDL_RendererInfo info;
     SDL_DisplayMode mode;
     const bool vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0;
     if (vsync && known && mode.refresh_rate >= 50 && mode.refresh_rate <= 75) {
-        vsync_trusted = true;
-        frame_interval = 1.0 / mode.refresh_rate;
-    } else {
-        vsync_trusted = false;
-        frame_interval = 1.0 / 60.0;
+        set_frame_pace(1.0 / mode.refresh_rate, true);
+        return "paced by vsync at " + std::to_string(mode.refresh_rate) + " Hz";
     }
+    set_frame_pace(1.0 / 60.0, false);
+    return "paced by the clock at 60 Hz";
 }
 
 // The window is made at the desktop's size: without a window manager to grow it, a full-screen
@@ -112,7 +138,68 @@ const char* window_failure() { return open_failure.c_str(); }
 
 bool window_close_requested() { return close_requested; }
 
-int32_t window_open(const char* title, int32_t width, int32_t height) {
+static SDL_Window* make_hidden_window(const char* title, int32_t width, int32_t height) {
+    const Uint32 flags = windowed_mode
+                             ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
+                             : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
+    const std::pair<int32_t, int32_t> size = windowed_mode ? windowed_size(width, height) : desktop_size(width, height);
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
+                            flags | SDL_WINDOW_HIDDEN);
+}
+
+// The window's own framebuffer, which SDL would otherwise keep as a texture of a GL renderer:
+// on X11 it is shared memory that the server copies from. The frame is scaled straight into it,
+// without a renderer's texture to copy it through first.
+static bool make_software_path() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    software_path = true;
+    return SDL_GetWindowSurface(window) != nullptr;
+}
+
+// Where OpenGL can only run in software, its rasteriser's threads cost many times the frame's own
+// drawing, and SDL's software framebuffer shows the same frame for a fraction; a real GPU keeps
+// the accelerated renderer. Without a GPU device GL is not even tried, as starting it takes
+// longer than the whole launch otherwise does.
+static bool choose_presentation(const char* title, int32_t width, int32_t height) {
+    const int32_t forced = forced_presentation();
+    if (forced == presentation_software) {
+        presentation_text = "SDL's software framebuffer, as VELLORIX_PRESENTATION asks";
+        return make_software_path();
+    }
+    if (forced == presentation_automatic && !gpu_device_present()) {
+        presentation_text = "SDL's software framebuffer: no GPU device, so OpenGL could only rasterise in software";
+        return make_software_path();
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        presentation_text = "SDL's software framebuffer: no accelerated renderer opens";
+        return make_software_path();
+    }
+    const std::string gl = gl_renderer_name(renderer);
+    if (forced == presentation_automatic && software_rasteriser(gl)) {
+        // GL keeps its driver and its state until the display connection closes, so the video
+        // starts anew; the window is still hidden, so making it again costs no wait.
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        give_back_free_memory();
+        window = make_hidden_window(title, width, height);
+        presentation_text = "SDL's software framebuffer: OpenGL is " + gl + ", a software rasteriser";
+        return window != nullptr && make_software_path();
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    presentation_text = "the accelerated renderer " + std::string(info.name != nullptr ? info.name : "") +
+                        (gl.empty() ? "" : " on " + gl) +
+                        (forced == presentation_accelerated ? ", as VELLORIX_PRESENTATION asks" : "");
+    frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    return frame_texture != nullptr;
+}
+
+static int32_t open_the_window(const char* title, int32_t width, int32_t height) {
     const bool driver_named = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     ask_for_real_displays();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // a signal still ends the process
@@ -121,35 +208,29 @@ int32_t window_open(const char* title, int32_t width, int32_t height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return failed(driver_named ? SDL_GetError() : no_display_reason());
     }
-    const Uint32 flags = windowed_mode
-                             ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
-                             : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
-    const std::pair<int32_t, int32_t> size = windowed_mode ? windowed_size(width, height) : desktop_size(width, height);
     // Made hidden and shown once its renderer exists: making the renderer maps a shown window
     // anew, and each mapping waits for the display server (about 0.1 s without a window manager).
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
-                              flags | SDL_WINDOW_HIDDEN);
+    window = make_hidden_window(title, width, height);
     if (window == nullptr) {
         return failed(std::string("no window: ") + SDL_GetError());
     }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer == nullptr) {
+    if (!choose_presentation(title, width, height)) {
         return failed(std::string("nothing can draw in the window: ") + SDL_GetError());
     }
-    frame_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (frame_texture == nullptr) {
-        return failed(std::string("no picture of 800 x 600 can be made: ") + SDL_GetError());
-    }
-    SDL_SetTextureScaleMode(frame_texture, SDL_ScaleModeNearest);
     SDL_ShowWindow(window);
     SDL_DisableScreenSaver();
     SDL_StartTextInput();
-    choose_frame_pace();
+    presentation_text += "; " + choose_frame_pace();
     return 1;
 }
+
+int32_t window_open(const char* title, int32_t width, int32_t height) {
+    const int32_t opened = open_the_window(title, width, height);
+    if (opened == 0) note_launch(launch_no_window);
+    return opened;
+}
+
+const char* window_presentation() { return presentation_text.c_str(); }
 
 // Keeps the renderer and its textures: only the window's place and size change, and the next
 // present fits the frame to the new output.
@@ -173,22 +254,15 @@ void window_switch_mode() {
     }
 }
 
-// The largest 4:3 rectangle in the output, centred; the rest stays black.
-static void fit_frame_rect(int32_t out_w, int32_t out_h) {
-    int32_t w = out_w;
-    int32_t h = out_w * 3 / 4;
-    if (h > out_h) {
-        h = out_h;
-        w = out_h * 4 / 3;
-    }
-    frame_rect = {(out_w - w) / 2, (out_h - h) / 2, w, h};
-}
-
 // Window coordinates to frame pixels, through the same letterbox (and HiDPI scale).
 static void set_mouse_from_window(int32_t x, int32_t y) {
     int32_t window_w = 1, window_h = 1, out_w = 1, out_h = 1;
     SDL_GetWindowSize(window, &window_w, &window_h);
-    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    if (software_path) {
+        SDL_GetWindowSizeInPixels(window, &out_w, &out_h);
+    } else {
+        SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+    }
     const double out_x = static_cast<double>(x) * out_w / std::max(window_w, 1);
     const double out_y = static_cast<double>(y) * out_h / std::max(window_h, 1);
     const double fx = (out_x - frame_rect.x) * 800.0 / std::max(frame_rect.w, 1);
@@ -216,57 +290,28 @@ static void handle_event(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT) note_left_button(event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL: {
-        const int32_t y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        if (y > 0) note_wheel_notch(1);
-        if (y < 0) note_wheel_notch(-1);
+        // The precise turn is whole notches from a mouse and parts of one from a touchpad.
+        const float y = event.wheel.preciseY;
+        note_wheel_motion(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y);
         break;
     }
     default: break;
     }
 }
 
-// Nearest-neighbour to the largest whole multiple that fits, then one linear step to the
-// final size: sharp on any display, without the uneven pixels of a fractional nearest scale.
-static void present_scaled() {
-    int32_t out_w = 800, out_h = 600;
-    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
-    fit_frame_rect(out_w, out_h);
-    const int32_t factor = std::max(1, std::min(frame_rect.w / 800, frame_rect.h / 600));
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const bool exact = frame_rect.w == 800 * factor && frame_rect.h == 600 * factor;
-    if (!exact && SDL_RenderTargetSupported(renderer) && factor != scaled_factor) {
-        if (scaled_texture != nullptr) SDL_DestroyTexture(scaled_texture);
-        scaled_texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, 800 * factor, 600 * factor);
-        if (scaled_texture != nullptr) SDL_SetTextureScaleMode(scaled_texture, SDL_ScaleModeLinear);
-        scaled_factor = factor;
-    }
-    if (!exact && scaled_texture != nullptr && SDL_SetRenderTarget(renderer, scaled_texture) == 0) {
-        SDL_RenderCopy(renderer, frame_texture, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, scaled_texture, nullptr, &frame_rect);
-    } else {
-        SDL_SetTextureScaleMode(frame_texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        SDL_RenderCopy(renderer, frame_texture, nullptr, &frame_rect);
-    }
-    SDL_RenderPresent(renderer);
+// The window's surface is made anew after a resize, so it is asked for every frame.
+static int32_t present_in_framebuffer(const uint32_t* pixels) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return 0;
+    draw_frame_into_surface(pixels, surface);
+    return SDL_UpdateWindowSurface(window) == 0 ? 1 : 0;
 }
 
-static void keep_frame_pace() {
-    const double now = clock_seconds();
-    if (next_frame_time == 0.0 || now > next_frame_time + frame_interval) {
-        next_frame_time = now;  // late or first: start the pace afresh rather than rush
-    }
-    // With working vsync the present already waited; the clock only catches a vsync that
-    // does not block, so it stops a little short of the refresh.
-    const double target = next_frame_time - (vsync_trusted ? 0.002 : 0.0);
-    const double left = target - now;
-    // Whole milliseconds short of the target; the spin below takes the rest.
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>(std::floor((left - 0.001) * 1000.0)));
-    while (clock_seconds() < target) {
-    }
-    next_frame_time += frame_interval;
+static int32_t present_through_renderer(const uint32_t* pixels) {
+    if (SDL_UpdateTexture(frame_texture, nullptr, pixels, 800 * 4) != 0) return 0;
+    draw_frame_scaled(renderer, frame_texture);
+    SDL_RenderPresent(renderer);
+    return 1;
 }
 
 int32_t window_update(const uint32_t* pixels) {
@@ -279,23 +324,24 @@ int32_t window_update(const uint32_t* pixels) {
         const bool button_change = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
         if (button_change && event.button.button == SDL_BUTTON_LEFT) break;
     }
-    if (renderer == nullptr) {
+    if (window == nullptr || (!software_path && renderer == nullptr)) {
         return 0;
     }
     const bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
     int32_t result = 1;
     if (!minimised) {
-        if (SDL_UpdateTexture(frame_texture, nullptr, pixels, 800 * 4) != 0) {
-            result = 0;
-        } else {
-            present_scaled();
-        }
+        result = software_path ? present_in_framebuffer(pixels) : present_through_renderer(pixels);
+        if (result != 0 && !launch_noted) note_launch(launch_shown);
     }
     keep_frame_pace();
     return result;
 }
 
 void hide_system_pointer() { SDL_ShowCursor(SDL_DISABLE); }
+
+// A desktop window shows the place in its frame only, and nothing asks for another.
+void window_show_place(int32_t, int32_t, int32_t) {}
+int32_t window_asked_section() { return 0; }
 
 // Every wait of the program thread belongs to the window kit, which knows how its platform waits.
 void sleep_ms(int32_t milliseconds) {

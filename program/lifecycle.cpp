@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assets/psid_tune.h"
+#include "controls/address.h"
 #include "controls/menu.h"
 #include "controls/pointers.h"
 #include "controls/search.h"
@@ -50,7 +51,8 @@ void start_up_before_window() {
     build_pointer_images();
     build_content();
     build_ticker_text();
-    // The chip of the intro tune takes half a second to make: it is made while the window opens.
+    // The chip of the intro tune takes half a second to make: the kit makes it on a thread of its
+    // own, out of the launch's way.
     if (!option_mute && intro_wanted()) sid_prepare();
 }
 
@@ -58,6 +60,7 @@ int32_t open_window() {
     window_set_close_allowed(false);
     window_set_mode(option_windowed);
     if (window_open("THE VELLORIX", 800, 600) == 0) return 0;
+    if (option_verbose) std::fprintf(stderr, "vellorix: frames through %s\n", window_presentation());
     sleep_ms(5);
     window_set_wheel(1, 0);
     remember_wheel();
@@ -68,6 +71,7 @@ int32_t open_window() {
 void start_up_after_window() {
     build_colour_tables();
     decode_background();
+    open_asked_section();  // the window exists now, and with it what it was asked to show
     load_section(current_section);
     if (option_resume) return_to_kept_line();
     hide_system_pointer();
@@ -145,6 +149,7 @@ void draw_reader_frame() {
     draw_status_panel();
     draw_search();
     update_mouse_menu();
+    follow_address();
 }
 
 void run_reader_frame() {

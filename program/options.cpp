@@ -14,13 +14,14 @@ int32_t option_section = 0;    // likewise
 bool option_mute = false;      // likewise
 bool option_resume = false;    // likewise
 bool option_no_intro = false;  // likewise
+bool option_verbose = false;   // likewise
 
 #ifndef VELLORIX_VERSION
 #define VELLORIX_VERSION "0"
 #endif
 
 static const char usage[] =
-    "usage: vellorix [--windowed] [--section N] [--mute] [--resume] [--no-intro] [--help] [--version]\n";
+    "usage: vellorix [--windowed] [--section N] [--mute] [--resume] [--no-intro] [--verbose] [--help] [--version]\n";
 
 // The options, then every key of the reader's key table.
 static std::string help_text() {
@@ -82,6 +83,8 @@ int32_t read_options(int argc, const char* const* argv) {
             option_resume = true;
         } else if (option == "--no-intro") {
             option_no_intro = true;
+        } else if (option == "--verbose") {
+            option_verbose = true;
         } else if (option == "--section") {
             const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
             option_section = section_number(value);

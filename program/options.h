@@ -9,6 +9,7 @@ extern int32_t option_section;  // --section N: the section the reader opens on,
 extern bool option_mute;        // --mute: no intro tune, and the reader starts with the sound off
 extern bool option_resume;      // --resume: start where the last such run left off, and keep the place at the end
 extern bool option_no_intro;    // --no-intro: no intro and no intro tune, straight to the reader
+extern bool option_verbose;     // --verbose: the window's presentation path on the standard error
 
 // Reads the arguments. -1 when the magazine should run; otherwise the exit status, after
 // printing the usage or the version (0) or one line naming a mistake and the usage (2).

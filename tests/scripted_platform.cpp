@@ -24,6 +24,7 @@ std::vector<std::string> platform_calls;
 std::set<int32_t> frames_to_capture;
 std::vector<std::vector<uint32_t>> captured_frames;
 std::vector<int32_t> captured_frame_numbers;
+std::vector<shown_place> shown_places;
 void (*frame_presented_hook)(int32_t frame, const uint32_t* pixels) = nullptr;
 
 static scripted_input current_input;  // what the user does now
@@ -50,6 +51,7 @@ void reset_scripted_platform() {
     frames_to_capture.clear();
     captured_frames.clear();
     captured_frame_numbers.clear();
+    shown_places.clear();
     frames_presented = 0;
     std::memset(key_down, 0, sizeof key_down);
     std::memset(key_pressed, 0, sizeof key_pressed);
@@ -116,11 +118,22 @@ std::string kept_state_write(const char* name, const std::string& text) {
 }
 
 std::string kept_state_where(const char* name) { return "/kept/" + std::string(name); }
+const char* window_presentation() { return "scripted frames"; }
 
 void window_set_wheel(int32_t step, int32_t counter) {
     record("window_set_wheel " + std::to_string(step) + " " + std::to_string(counter));
     wheel_step = step;
     wheel_base = counter;
+}
+
+void window_show_place(int32_t section, int32_t first_line, int32_t last_line) {
+    shown_places.push_back({section, first_line, last_line});
+}
+
+int32_t window_asked_section() {
+    const int32_t asked = current_input.asked_section;
+    current_input.asked_section = 0;
+    return asked;
 }
 
 int32_t window_wheel() { return wheel_base + wheel_step * current_input.wheel; }

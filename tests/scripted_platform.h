@@ -18,6 +18,7 @@ struct scripted_input {
     int32_t wheel = 0;           // the kit's wheel counter
     std::string typed;           // text typed during the frame, UTF-8
     bool close_request = false;  // the window's close button was pressed
+    int32_t asked_section = 0;   // a section asked for from beyond the frame, taken once
 };
 
 // script[i] is in force after i frames have been presented (script[0] before the first).
@@ -39,6 +40,13 @@ extern std::vector<std::string> platform_calls;  // "window_open THE VELLORIX 80
 extern std::set<int32_t> frames_to_capture;      // frame numbers (1-based) whose pixels are kept
 extern std::vector<std::vector<uint32_t>> captured_frames;  // in the order they were presented
 extern std::vector<int32_t> captured_frame_numbers;
+// Every place the program showed beyond the frame, apart from the record of calls, which it
+// would fill a line a frame.
+struct shown_place {
+    int32_t section, first_line, last_line;
+    bool operator==(const shown_place&) const = default;
+};
+extern std::vector<shown_place> shown_places;
 // Called with every frame as it is presented (1-based number, 800 x 600 pixels), when set.
 extern void (*frame_presented_hook)(int32_t frame, const uint32_t* pixels);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Builds the web edition into build-web/: vellorix.html, the .js and .wasm it loads (and the
-# .wasm gzipped, which it loads where the browser can unpack it), nothing from elsewhere.
+# Builds the web edition into build-web/: vellorix.html, the .js and .wasm it loads, the sound
+# engine's worklet and code (each .wasm also gzipped, which the page loads where the browser can
+# unpack it), nothing from elsewhere.
 # Installs what it needs (as root), builds SDL2, libxmp and libsidplay2 with emscripten into a
 # cache outside the repo, the native asset tools, and then the magazine.
 #
@@ -34,7 +35,8 @@ if [ -f "$host/CMakeCache.txt" ]; then
 else
   cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORIX_TESTS=OFF -DVELLORIX_BENCH=OFF >/dev/null
 fi
-cmake --build "$host" -j"$jobs" --target vellorix_asset_tools >/dev/null
+# The exporter writes the text edition the page's contents are made of; the icon is the desktop's.
+cmake --build "$host" -j"$jobs" --target vellorix_asset_tools vellorix-export vellorix_icon >/dev/null
 echo "[web] native asset tools ready after $(elapsed)"
 
 # The toolchain file finds libraries under CMAKE_FIND_ROOT_PATH only, so the prefix is named. A
@@ -46,17 +48,20 @@ if [ "$(cat "$tree/library_prefix.txt" 2>/dev/null)" != "$prefix" ]; then
   echo "$prefix" >"$tree/library_prefix.txt"
 fi
 emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DVELLORIX_ASSET_TOOLS="$root/$host/vellorix_asset_tools.cmake" -DVELLORIX_PAGE_DIR="$root/$page" >/dev/null
+  -DVELLORIX_ASSET_TOOLS="$root/$host/vellorix_asset_tools.cmake" -DVELLORIX_EXPORTER="$root/$host/tools/export/vellorix-export" \
+  -DVELLORIX_ICON="$root/$host/editions/vellorix.png" \
+  -DVELLORIX_PAGE_DIR="$root/$page" >/dev/null
 cmake --build "$tree" -j"$jobs"
 echo "[web] page built after $(elapsed)"
 
 # What a reader downloads: each part as it is and gzipped; the page itself fetches the gzipped
-# code where the browser can unpack it.
+# twin of its code and text where the browser can unpack it, and its service worker keeps all.
 loaded=0
-for f in vellorix.html vellorix.js vellorix.wasm; do
+for f in vellorix.html vellorix.js vellorix.wasm vellorix-sound.js vellorix-sound.wasm vellorix-text.json \
+         vellorix-worker.js vellorix.webmanifest vellorix.png vellorix-192.png vellorix-512.png; do
   raw=$(stat -c %s "$page/$f")
   packed=$(gzip -9nc "$page/$f" | wc -c)
-  printf '[web] %-14s %9d bytes, %8d gzipped\n' "$f" "$raw" "$packed"
-  case $f in *.wasm) loaded=$((loaded + $(stat -c %s "$page/$f.gz"))) ;; *) loaded=$((loaded + raw)) ;; esac
+  printf '[web] %-20s %9d bytes, %8d gzipped\n' "$f" "$raw" "$packed"
+  if [ -f "$page/$f.gz" ]; then loaded=$((loaded + $(stat -c %s "$page/$f.gz"))); else loaded=$((loaded + raw)); fi
 done
 echo "[web] the page loads $loaded bytes; open $page/vellorix.html through a local server (see README)"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The PSID kit over libsidplay2 (reSID), in a browser page and on Windows: a mono SDL audio
-// device, opened paused, playing the tune the program thread loaded into it. The engine is
-// loaded while the device is paused and released once it is closed, so the audio callback
-// (between frames on the page's own thread, or on SDL's audio thread) never sees it change.
+// The PSID kit over libsidplay2 (reSID), on Windows: a mono SDL audio device, opened paused,
+// playing the tune the program thread loaded into it. The engine is loaded while the device is
+// paused and released once it is closed, so the audio callback on SDL's audio thread never sees
+// it change. (The page plays the same library in its own sound engine.)
 #include <SDL.h>
 #include <sidplay/builders/resid.h>
 #include <sidplay/sidplay2.h>
@@ -75,12 +75,7 @@ void sid_start(const uint8_t* image, int32_t length, int32_t sub_tune) {
     sid_stop();
     sid_device = open_audio_output(1, 2048, sid_callback);
     if (sid_device == 0) {
-#ifdef __EMSCRIPTEN__
-        // A page that cannot play sound stays silent; a dialog would stop it until answered.
-        std::fprintf(stderr, "vellorix: no sound: %s\n", SDL_GetError());
-#else
         show_no_output_boxes(SDL_GetError());
-#endif
         return;
     }
     const std::string fault = load_engine(image, length, sub_tune);
@@ -95,8 +90,7 @@ void sid_resume() {
     if (sid_device != 0) SDL_PauseAudioDevice(sid_device, 0);
 }
 
-// The device goes first: the page's audio has room for one device at a time, and the XM kit
-// opens its own next.
+// The device goes first, before the XM kit opens its own next.
 void sid_stop() {
     if (sid_device != 0) {
         SDL_CloseAudioDevice(sid_device);

@@ -7,7 +7,9 @@
 # - only platform/ includes SDL2, libxmp, the SID libraries (libsidplayfp on the desktop,
 #   libsidplay2 in the browser and on Windows) or emscripten's headers, which lie on the
 #   system's include path for every file; of Windows's headers, the exporter's Windows file
-#   output besides;
+#   output besides; bench/trivial_window.cpp, the plain SDL2 program the magazine is measured
+#   against, and bench/scale_bench.cpp, which times the window kit's scale beside SDL's own, are
+#   none of the magazine;
 # - no .cpp file declares another unit's global with `extern`;
 # - no include climbs out of the walls by a relative path ("../controls/menu.h");
 # - no target puts the source root itself on its include path, which would open every folder.
@@ -23,7 +25,7 @@ complain() {
 folders="program gfx reader controls intro music tools tests bench"
 
 stray=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.a-zA-Z0-9]*\.h|xmp\.h|sidplayfp/|sidplay/|emscripten[./])' \
-  --include='*.h' --include='*.cpp' $folders 2>/dev/null)
+  --include='*.h' --include='*.cpp' --exclude=trivial_window.cpp --exclude=scale_bench.cpp $folders 2>/dev/null)
 [ -n "$stray" ] && complain "only platform/ may include SDL2, libxmp, SID library or emscripten headers:" "$stray"
 windows=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|io)\.h>' \
   --include='*.h' --include='*.cpp' $folders 2>/dev/null |

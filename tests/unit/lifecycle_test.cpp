@@ -3,6 +3,9 @@
 // exit tests, the key chord, the hand-over and the end of the run.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "assets/content_data.h"
 #include "assets/psid_tune.h"
 #include "controls/menu.h"
@@ -11,6 +14,7 @@
 #include "music/tunes.h"
 #include "platform/platform.h"
 #include "program/lifecycle.h"
+#include "program/options.h"
 #include "reader/content.h"
 #include "reader/render.h"
 #include "scripted_platform.h"
@@ -79,6 +83,17 @@ TEST(Lifecycle, NoDisplayEndsWithMinusOneBeforeAnySound) {
     EXPECT_TRUE(calls_starting_with("xm_play").empty());
     EXPECT_TRUE(calls_starting_with("window_update").empty());
     EXPECT_EQ(platform_calls.back(), "window_open THE VELLORIX 800 600");
+}
+
+// Quiet by default, as the program reports nothing; --verbose names the window's presentation.
+TEST(Lifecycle, OnlyVerboseSaysHowTheFramesReachTheScreen) {
+    for (const bool verbose : {false, true}) {
+        ASSERT_EQ(read_options(verbose ? 2 : 1, std::array<const char*, 2>{"vellorix", "--verbose"}.data()), -1);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(open_window(), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  verbose ? "vellorix: frames through " + std::string(window_presentation()) + "\n" : "");
+    }
 }
 
 // How many intro frames run before the intro ends, for what the user does in frame 3.

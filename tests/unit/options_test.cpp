@@ -38,16 +38,18 @@ TEST(Options, NoneLeaveTheMagazineAsItAlwaysWas) {
     EXPECT_FALSE(option_mute);
     EXPECT_FALSE(option_resume);
     EXPECT_FALSE(option_no_intro);
+    EXPECT_FALSE(option_verbose);
 }
 
 TEST(Options, EachSetsItsOwnAndTheyCombine) {
     const std::string last = std::to_string(section_count);
-    EXPECT_EQ(read({"--mute", "--section", last.c_str(), "--resume", "--windowed", "--no-intro"}), -1);
+    EXPECT_EQ(read({"--mute", "--section", last.c_str(), "--resume", "--verbose", "--windowed", "--no-intro"}), -1);
     EXPECT_TRUE(option_windowed);
     EXPECT_EQ(option_section, section_count);
     EXPECT_TRUE(option_mute);
     EXPECT_TRUE(option_resume);
     EXPECT_TRUE(option_no_intro);
+    EXPECT_TRUE(option_verbose);
 }
 
 // The range is the catalogue's: as many sections as it lists.

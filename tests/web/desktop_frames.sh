@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The desktop program's frames that the web edition's check compares with: the real magazine on
 # an 800 x 600 Xvfb screen (so the frame shows 1:1), photographed in the intro, in the reader,
-# after a click on section 2's button, after one wheel notch and after a search for the issue's
-# number, then ended with Escape. The places and the query it used go to plan.txt for the
+# after a click on section 2's button, after two wheel notches and one back, after a search for
+# the issue's number and once Escape has closed its field, then ended with Escape. The places and the query it used go to plan.txt for the
 # browser to do the same.
 #   tests/web/desktop_frames.sh NATIVE_BUILD OUT_DIR
 set -u
@@ -17,16 +17,18 @@ layout_rect() {
   sed -nE "s/.*($1 = |\"$1\", )\{([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\}.*/\2 \3 \4 \5/p" "$here/../../gfx/screen_layout.h"
 }
 read -r px py pw ph <<<"$(layout_rect page_box)"
+read -r ax ay aw ah <<<"$(layout_rect section_1)"
 read -r sx sy sw sh <<<"$(layout_rect section_2)"
 read -r qx qy qw qh <<<"$(layout_rect quit)"
 read -r tx ty tw th <<<"$(layout_rect ticker_strip)"
-[ -n "$ph" ] && [ -n "$sh" ] && [ -n "$qh" ] && [ -n "$th" ] || fail "gfx/screen_layout.h: a place this script uses is not found"
+[ -n "$ph" ] && [ -n "$ah" ] && [ -n "$sh" ] && [ -n "$qh" ] && [ -n "$th" ] || fail "gfx/screen_layout.h: a place this script uses is not found"
 section_x=$((sx + sw / 2)) section_y=$((sy + sh / 2))
 park_x=12 park_y=596  # out of the way of every button, as tools/screenshots.sh parks it
 query=$(sed -n 's/^number: //p' "$here/../../assets/issue.txt")
 {
   echo "page_box $px $py $pw $ph"
   echo "ticker_strip $tx $ty $tw $th"
+  echo "first_section_button $((ax + aw / 2)) $((ay + ah / 2))"
   echo "section_button $section_x $section_y"
   echo "quit_button $((qx + qw / 2)) $((qy + qh / 2))"
   echo "park $park_x $park_y"
@@ -59,9 +61,14 @@ xdotool mousemove "$park_x" "$park_y"
 sleep 2.5  # the stripe transition and the glow
 pair section
 
-xdotool click 5  # one notch towards the user
+xdotool click 5  # two notches towards the user, then one back
+sleep 0.3
+xdotool click 5
 sleep 1.5
 pair wheel
+xdotool click 4
+sleep 1.5
+pair wheel-back
 
 xdotool keydown ctrl keydown f
 sleep 0.15
@@ -73,8 +80,9 @@ hold_key Return
 sleep 2.5  # to the first match, maybe in another section
 pair search
 hold_key Escape  # closes the field only
-sleep 0.5
+sleep 0.8
 still_running || fail "Escape in the search field ended the desktop program"
+pair search-closed
 
 hold_key Escape
 status=$(exit_status_within 5)

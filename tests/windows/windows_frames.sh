@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows program's frames under wine64 on an 800 x 600 Xvfb screen, taken at the steps
 # tests/web/desktop_frames.sh takes the desktop program's (its plan.txt gives the places and the
-# query): the intro, the reader after Escape, section 2's button clicked, a wheel notch, a
-# search; then the quit cross, which must end it with status 0. Also whether it fills the screen.
+# query): the intro, the reader after Escape, section 2's button clicked, two wheel notches and
+# one back, a search and its field closed; then the quit cross, which must end it with status 0. Also whether it fills the screen.
 #   tests/windows/windows_frames.sh PROGRAMS_DIR DESKTOP_FRAMES_DIR OUT_DIR
 #   WINE64, WINEPREFIX as tests/windows/check_windows.sh sets them
 set -u
@@ -50,8 +50,13 @@ sleep 2.5
 pair section
 
 xdotool click 5
+sleep 0.3
+xdotool click 5
 sleep 1.5
 pair wheel
+xdotool click 4
+sleep 1.5
+pair wheel-back
 
 xdotool keydown ctrl keydown f
 sleep 0.15
@@ -63,8 +68,9 @@ hold_key Return
 sleep 2.5
 pair search
 hold_key Escape  # closes the field only
-sleep 0.5
+sleep 0.8
 still_running || fail "Escape in the search field ended the program"
+pair search-closed
 
 xdotool mousemove "$quit_x" "$quit_y" mousedown 1
 sleep 0.15
