@@ -14,7 +14,7 @@
 
 constexpr size_t longest_state = 4096;  // a kept place is a few dozen bytes; more is no state of ours
 
-// The XDG base folder: a relative XDG_STATE_HOME is to be ignored, as the specification says.
+// The XDG base folder: XDG_STATE_HOME counts only as an absolute path; a relative one is ignored.
 static std::string state_folder() {
     const char* xdg = std::getenv("XDG_STATE_HOME");
     if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/vellorix";
