@@ -19,7 +19,7 @@ add_library(vellorix_platform STATIC
   platform/presentation.cpp
   platform/sdl_keys.cpp
   platform/sharp_scale.cpp
-  platform/web/sid_kit.cpp
+  platform/windows/sid_kit.cpp
   platform/window_input.cpp
   platform/window_kit.cpp
   platform/windows/kept_state.cpp

@@ -3,8 +3,6 @@
 // scrolling and the ticker want them, the pressed ones once a frame each.
 #include "controls/shortcuts.h"
 
-#include <algorithm>
-
 #include "controls/search.h"
 #include "controls/ticker.h"
 #include "gfx/screen_layout.h"

@@ -3,9 +3,9 @@
 #include "controls/ticker.h"
 
 #include <algorithm>
+
 #include "gfx/glyphs.h"
 #include "gfx/screen_layout.h"
-
 #include "reader/content.h"
 #include "reader/tags.h"
 

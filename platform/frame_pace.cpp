@@ -10,6 +10,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/platform.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -46,9 +48,7 @@ static void sleep_until(double deadline) {
 static HANDLE pace_timer = nullptr;    // a waitable timer, made by the first sleep; null where none is made
 static bool pace_timer_tried = false;  // the first sleep has tried to make pace_timer
 
-static double pace_clock() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
+static double pace_clock() { return clock_seconds(); }
 
 // A high-resolution timer wakes within a fraction of a millisecond (Windows 10 from 1803 on);
 // elsewhere a plain one keeps the system's timer resolution, which SDL sets to a millisecond.
@@ -75,9 +75,7 @@ static void sleep_until(double deadline) {
     }
 }
 #else
-static double pace_clock() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
+static double pace_clock() { return clock_seconds(); }
 
 // Whole milliseconds at most: the frame comes up to a millisecond late, never early.
 static void sleep_until(double deadline) {

@@ -78,9 +78,10 @@ stop_magazine "the second --resume run"
 cmp -s "$work/first" "$kept" || fail "the second run moved the place: $(cat "$kept")"
 # A damaged place is noted and passed over.
 echo "section 99" >"$kept"
+sections=$(grep -c '^section ' "${3:-$2/assets}/contents.txt")
 start_magazine --resume --no-intro
 marked 232 66 85 || fail "a damaged place did not start the reader on section 1"
-grep -q "^vellorix: the place kept in $kept cannot be used (line 1: '99' is not a section, 1 to 13); starting at the beginning$" \
+grep -q "^vellorix: the place kept in $kept cannot be used (line 1: '99' is not a section, 1 to $sections); starting at the beginning$" \
   "$work/magazine.log" || fail "the damaged place's note reads: $(cat "$work/magazine.log")"
 stop_magazine "a damaged place"
 grep -qx 'section 1' "$kept" || fail "the damaged place was not written afresh: $(cat "$kept")"

@@ -81,6 +81,10 @@ std::string xm_start_of(int32_t tune) { return "xm_play 1 " + std::to_string(tun
 
 }  // namespace
 
+// The catalogue's range, as the notes name it, and a section just past it.
+static const std::string section_range = ", 1 to " + std::to_string(section_count);
+static const std::string past_the_last = std::to_string(section_count + 1);
+
 TEST(KeptPlace, ARunWithResumeKeepsItsPlaceAndTheNextStartsThere) {
     const int32_t s = longest_section();
     first_run(s);
@@ -115,8 +119,8 @@ TEST(KeptPlace, ADamagedOrUnreadablePlaceIsNotedAndTheReaderStartsAsAlways) {
         std::string note;       // in the note on standard error; "" for no note
     } cases[] = {
         {"nothing kept", "", "", 0, 1, 1, false, ""},
-        {"a section out of range", "section 14\nline 1\noffset 1\ntune 2\n", "", 0, 1, 1, false,
-         "line 1: '14' is not a section, 1 to 13"},
+        {"a section out of range", "section " + past_the_last + "\nline 1\noffset 1\ntune 2\n", "", 0, 1, 1, false,
+         "line 1: '" + past_the_last + "' is not a section" + section_range},
         {"cut short", "section 3\nline 40\n", "", 0, 1, 1, false, "no offset line"},
         {"a word for a number", "section 3\nline forty\noffset 0\ntune 2\n", "", 0, 1, 1, false,
          "line 2: 'forty' is not a line, 0 to 5000"},
@@ -228,11 +232,11 @@ TEST(KeptPlace, ThePlacesTextReadsBackAsItWasWritten) {
         {"section 1\nline -1\noffset 0\ntune 1\n", "line 2: '-1' is not a line, 0 to 5000"},
         {"section 1\nline 1\noffset 0\ntune 5\n", "line 4: '5' is not a tune, 1 to 4"},
         {"section 1\nline 1\noffset 0\ntune 1\nvolume 3\n", "line 5: 'volume' is none of section, line, offset, tune"},
-        {"section  1\nline 1\noffset 0\ntune 1\n", "line 1: ' 1' is not a section, 1 to 13"},
-        {"section 1\r\nline 1\noffset 0\ntune 1\n", "line 1: '1\\x0d' is not a section, 1 to 13"},
+        {"section  1\nline 1\noffset 0\ntune 1\n", "line 1: ' 1' is not a section" + section_range},
+        {"section 1\r\nline 1\noffset 0\ntune 1\n", "line 1: '1\\x0d' is not a section" + section_range},
         {"section " + std::string(60, '9') + "\n",
-         "line 1: '" + std::string(32, '9') + "...' is not a section, 1 to 13"},
-        {"section 99999999999\n", "line 1: '99999999999' is not a section, 1 to 13"},
+         "line 1: '" + std::string(32, '9') + "...' is not a section" + section_range},
+        {"section 99999999999\n", "line 1: '99999999999' is not a section" + section_range},
     };
     for (const auto& f : faults) {
         reader_place untouched{7, 7, 7, 3};

@@ -10,6 +10,7 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 out=$2
 source "$here/../e2e/xvfb_helpers.bash" "$1"
+source "$here/../e2e/reader_walk.bash"
 mkdir -p "$out"
 
 # A rectangle of the screen layout table, as "x y w h": the same numbers the program hit-tests.
@@ -35,54 +36,9 @@ query=$(sed -n 's/^number: //p' "$here/../../assets/issue.txt")
   echo "search $query"
 } >"$out/plan.txt"
 
-pair() {  # two shots a little apart: what stays the same in both does not depend on the clock
-  screenshot "$out/$1-a.png"
-  sleep 0.6
-  screenshot "$out/$1-b.png"
-}
-
 start_screen 800x600
 start_magazine
-# The swinging bars cross the logo's rows for part of each swing; a dozen shots over more than
-# a whole swing hold some where they do not.
-for i in $(seq 12); do
-  screenshot "$out/intro-$i.png"
-  sleep 0.2
-done
-hold_key Escape
-xdotool mousemove "$park_x" "$park_y"
-sleep 2.5  # the glows of the menu fade and the first section is in
-pair reader
-
-xdotool mousemove "$section_x" "$section_y" mousedown 1
-sleep 0.15
-xdotool mouseup 1
-xdotool mousemove "$park_x" "$park_y"
-sleep 2.5  # the stripe transition and the glow
-pair section
-
-xdotool click 5  # two notches towards the user, then one back
-sleep 0.3
-xdotool click 5
-sleep 1.5
-pair wheel
-xdotool click 4
-sleep 1.5
-pair wheel-back
-
-xdotool keydown ctrl keydown f
-sleep 0.15
-xdotool keyup f keyup ctrl
-sleep 0.3
-xdotool type --delay 80 "$query"
-sleep 0.3
-hold_key Return
-sleep 2.5  # to the first match, maybe in another section
-pair search
-hold_key Escape  # closes the field only
-sleep 0.8
-still_running || fail "Escape in the search field ended the desktop program"
-pair search-closed
+walk_the_reader
 
 hold_key Escape
 status=$(exit_status_within 5)

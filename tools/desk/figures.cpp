@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tools/desk/desk_month.h"
+#include "tools/desk/figure_values.h"
 #include "tools/desk/number_words.h"
 #include "tools/issue/issue_file.h"
 
@@ -38,10 +39,6 @@ const std::vector<std::string>& figure_format_names() {
     static const std::vector<std::string> names = {"words", "Words", "ordinal", "nth", "Nth"};
     return names;
 }
-
-static figure number(int32_t n) { return {std::to_string(n), true, n, ""}; }
-static figure text(const std::string& t) { return {t, false, 0, ""}; }
-static figure absent(const std::string& why) { return {"", false, 0, why}; }
 
 static std::string joined_groups(const logged_release& r) {
     std::string text;

@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <map>
 
+#include "tools/desk/figure_values.h"
 #include "tools/desk/figures.h"
 #include "tools/issue/issue_file.h"
 
 constexpr int32_t forecast_months = 120;  // how far ahead a forecast looks before it gives up
-
-static figure number(int32_t n) { return {std::to_string(n), true, n, ""}; }
-static figure text(const std::string& t) { return {t, false, 0, ""}; }
-static figure absent(const std::string& why) { return {"", false, 0, why}; }
 
 static std::string month_text(const timeline_month& m) { return month_name(m.month) + " " + std::to_string(m.year); }
 static int32_t month_index(int32_t year, int32_t month) { return year * 12 + month - 1; }

@@ -82,9 +82,9 @@ static history_row read_row(const std::string& path, const desk_entry& entry) {
         row.points > most_release_points * row.releases)
         refuse_line(path, entry.line,
                     quoted(row.group) + " has " + std::to_string(row.points) + " points from " +
-                        std::to_string(row.releases) +
-                        " releases; a release scores 6 to 235 points, so one of "
-                        "the two is wrong");
+                        std::to_string(row.releases) + " releases; a release scores " +
+                        std::to_string(least_release_points) + " to " + std::to_string(most_release_points) +
+                        " points, so one of the two is wrong");
     return row;
 }
 

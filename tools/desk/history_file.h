@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/desk/desk_file.h"
+#include "tools/desk/scoring.h"
 
 // One group's row of a record: its place in that chart, points and releases.
 struct history_row {
@@ -36,8 +37,9 @@ struct history_table {
 
 // The points a release can score at the least (a fix) and at the most (a first with 99
 // working trainer options, docs and a saver), which bound a row's points per release.
-constexpr int32_t least_release_points = 6;
-constexpr int32_t most_release_points = 235;
+constexpr int32_t least_release_points = fix_points;
+constexpr int32_t most_release_points =
+    first_release_points + most_trainer_options * trainer_option_points + docs_points + saver_points;
 
 // Reads the file and checks it on its own: the form of every line, records in the order of
 // the issues, each chart's places in the order of the rules, the totals, and each finished

@@ -105,7 +105,7 @@ static void read_extras(const std::string& path, int32_t line, const std::string
                         std::string(kind) + " scores no trainer (rules 8, 9); leave the trainer column empty");
         r.trainer_broken = trainer.back() == '!';
         const std::string count = r.trainer_broken ? trainer.substr(0, trainer.size() - 1) : trainer;
-        if (!read_count(count, r.trainer_options) || r.trainer_options == 0 || r.trainer_options > 99)
+        if (!read_count(count, r.trainer_options) || r.trainer_options == 0 || r.trainer_options > most_trainer_options)
             refuse_line(path, line,
                         "the trainer column holds the number of options 1..99, as 6, or 6! when one does not work; "
                         "not " +

@@ -10,6 +10,8 @@
 
 enum class release_kind { release, preview, fix };
 
+constexpr int32_t most_trainer_options = 99;  // the trainer column's largest count
+
 // One logged release, and what the scoring makes of it.
 struct logged_release {
     int32_t line = 0;                 // in releases.txt
