@@ -61,11 +61,16 @@ void sharp_scale(const uint32_t* src, int32_t src_w, int32_t src_h, uint32_t* ds
                  int32_t dst_h) {
     static std::vector<tap> columns;  // kept from frame to frame, as the sizes seldom change
     static std::vector<tap> rows;
-    static std::vector<uint32_t> across[2];  // two source rows blended across, and which
+    static int32_t taps_made_for[4] = {0, 0, 0, 0};  // the sizes columns and rows were made for
+    static std::vector<uint32_t> across[2];          // two source rows blended across, and which
     int32_t across_row[2] = {-1, -1};
-    const int32_t k = std::max(1, std::min(dst_w / src_w, dst_h / src_h));
-    make_taps(src_w, dst_w, k, columns);
-    make_taps(src_h, dst_h, k, rows);
+    const int32_t sizes[4] = {src_w, src_h, dst_w, dst_h};
+    if (!std::equal(sizes, sizes + 4, taps_made_for)) {
+        const int32_t k = std::max(1, std::min(dst_w / src_w, dst_h / src_h));
+        make_taps(src_w, dst_w, k, columns);
+        make_taps(src_h, dst_h, k, rows);
+        std::copy(sizes, sizes + 4, taps_made_for);
+    }
     for (std::vector<uint32_t>& row : across) row.resize(static_cast<size_t>(dst_w));
     // The source row r blended across, made once while the output rows that need it pass.
     const auto row_across = [&](int32_t r, int32_t keep) -> const uint32_t* {
