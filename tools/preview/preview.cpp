@@ -41,7 +41,7 @@ using folder_state = std::map<std::string, std::pair<fs::file_time_type, uintmax
 static folder_state sources_of(const std::string& assets) {
     folder_state state;
     std::error_code ignored;
-    for (const char* entry : {"issue.txt", "contents.txt", "ticker.txt"}) {
+    for (const char* entry : {"issue.txt", "contents.txt", "ticker.txt", "fonts/block_letters.txt"}) {
         const fs::path path = fs::path(assets) / entry;
         state[path.string()] = {fs::last_write_time(path, ignored), fs::file_size(path, ignored)};
     }
